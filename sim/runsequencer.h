@@ -1,0 +1,52 @@
+#pragma once
+
+#include "pictures.h"
+
+namespace sim {
+
+class SceneModel;
+class SimulationWindow;
+
+// A run: the motoneuron sums its inputs once at the start, then a fixed
+// sequence of timer ticks animates the scene and shows the result. The
+// sequencer owns no clock; its window calls TimerTimer every 100 ms while the
+// timer it was asked to enable is on.
+class RunSequencer {
+public:
+    static constexpr int DotRadius = 6;
+    static constexpr int kTimerIntervalMs = 100;
+    static constexpr int kThreshold = 3; // excitatory minus inhibitory inputs
+    static constexpr int kTicksPerRun = 24;
+
+    enum Phase { Presynaptic = 0, Motoneuron = 1, Ended = 2 };
+
+    RunSequencer(const SceneModel &scene, SimulationWindow &window);
+
+    void ButDepartClick();
+    void TimerTimer();
+    void ShowScopeTrace();
+
+    int NetInput() const { return m_netInput; }
+    bool FiresPA() const { return m_firesPA; }
+    int Step() const { return m_step; }
+    int Phase() const { return m_phase; }
+    bool isRunning() const { return m_running; }
+
+private:
+    void drawDot(int path, int point);
+    void advanceDot(int path);
+
+    const SceneModel &m_scene;
+    SimulationWindow &m_window;
+    int m_netInput = 0;
+    bool m_firesPA = false;
+    int m_step = 0;
+    int m_phase = Presynaptic;
+    bool m_running = false;
+};
+
+// The screen recorded for a net input: at the cell body the graded potential
+// itself; on the axon only an action potential shows.
+ScopePicture scopeTraceFor(int netInput, bool electrodeAtSoma);
+
+} // namespace sim
