@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QImage>
+
+namespace assets {
+
+enum class Glyph { ButSortir, ButHelp, ButEffacer, ButDepart };
+
+inline constexpr int kGlyphSize = 16;
+
+// A button glyph in the sixteen-colour palette, 8-bit indexed. ButSortir,
+// ButHelp and ButEffacer are 32 x 16, the normal image then the greyed one;
+// ButDepart is a single 16 x 16 image. The colour of the bottom-left pixel is
+// the transparent one.
+QImage glyph(Glyph which);
+
+} // namespace assets

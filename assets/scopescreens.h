@@ -1,0 +1,22 @@
+#pragma once
+
+#include "pictures.h"
+
+#include <QImage>
+
+namespace assets {
+
+inline constexpr int kScopeWidth = 240;
+inline constexpr int kScopeHeight = 148;
+inline constexpr int kRestingRow = 112;
+inline constexpr int kTraceFirstX = 20;
+
+// One of the stock oscilloscope screens: white on black, 8-bit indexed with a
+// two-colour table (index 0 black, 1 white).
+QImage scopeScreen(sim::ScopePicture picture);
+
+// The row of the trace at column x of a screen; kRestingRow where it is flat.
+// Oscivide has no trace: it gives -1.
+double traceRow(sim::ScopePicture picture, double x);
+
+} // namespace assets

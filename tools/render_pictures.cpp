@@ -1,0 +1,92 @@
+// Writes every built-in picture to PNG, enlarged without smoothing, so that a
+// developer can look at them pixel by pixel:
+//   render-pictures [folder] [scale]
+// The scene also comes as it shows after the window's initialisation, and with
+// the dot of every path point inverted on it, to check the dots sit on the axons.
+
+#include "glyphs.h"
+#include "musclepictures.h"
+#include "paletteimage.h"
+#include "scenemodel.h"
+#include "scenepicture.h"
+#include "scopescreens.h"
+#include "simulationwindow.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTextStream>
+
+namespace {
+
+class PictureWindow : public sim::SimulationWindow {
+public:
+    sim::Canvas canvas = assets::scenePicture();
+    sim::Canvas &sceneCanvas() override { return canvas; }
+    sim::SceneGeometry sceneGeometry() const override { return sim::kSceneGeometry; }
+    sim::Rgb legendFill(int state) const override
+    {
+        constexpr sim::Rgb fills[] = {sim::colors::white, sim::colors::lime, sim::colors::purple};
+        return fills[state];
+    }
+    void showScope(sim::ScopePicture) override {}
+    void bringToFront(sim::MusclePicture) override {}
+    void setTimerEnabled(bool) override {}
+    void setWindowEnabled(bool) override {}
+    void setStartButtonEnabled(bool) override {}
+};
+
+void save(const QImage &image, const QDir &folder, const QString &name, int scale)
+{
+    const QImage big = image.convertToFormat(QImage::Format_RGB32)
+                           .scaled(image.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    big.save(folder.filePath(name + QStringLiteral(".png")));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const QDir folder(args.size() > 1 ? args[1] : QStringLiteral("pictures"));
+    const int scale = args.size() > 2 ? args[2].toInt() : 4;
+    QDir().mkpath(folder.path());
+
+    save(assets::toImage(assets::scenePicture()), folder, QStringLiteral("scene"), scale);
+
+    PictureWindow window;
+    sim::SceneModel scene(window);
+    scene.FormActivate();
+    for (int n = 1; n <= 5; ++n)
+        for (int presses = 0; presses < 1 + n % 2; ++presses)
+            scene.ShapeMouseDown(n);
+    save(assets::toImage(window.canvas), folder, QStringLiteral("scene-set-up"), scale);
+    scene.ElectMouseDown();
+
+    window.canvas.Pen.Mode = sim::PenMode::pmNot;
+    for (int path = 0; path < sim::SceneModel::kPathCount; ++path)
+        for (int point = 0; point < 10; point += 2) {
+            const int x = scene.PathX(path, point);
+            const int y = scene.PathY(path, point);
+            window.canvas.Ellipse(x - 6, y - 6, x + 6, y + 6);
+        }
+    save(assets::toImage(window.canvas), folder, QStringLiteral("scene-dots"), scale);
+
+    for (sim::ScopePicture picture : sim::kScopePictures)
+        save(assets::scopeScreen(picture), folder, QString::fromLatin1(sim::name(picture)), scale);
+    save(assets::musclePicture(sim::MusclePicture::MuscleRel), folder, QStringLiteral("MuscleRel"), scale * 2);
+    save(assets::musclePicture(sim::MusclePicture::MuscleCont), folder, QStringLiteral("MuscleCont"), scale * 2);
+
+    const std::pair<assets::Glyph, const char *> glyphs[] = {
+        {assets::Glyph::ButSortir, "ButSortir"},
+        {assets::Glyph::ButHelp, "ButHelp"},
+        {assets::Glyph::ButEffacer, "ButEffacer"},
+        {assets::Glyph::ButDepart, "ButDepart"},
+    };
+    for (const auto &[which, name] : glyphs)
+        save(assets::glyph(which), folder, QString::fromLatin1(name), scale * 3);
+
+    QTextStream(stdout) << "Pictures written to " << folder.absolutePath() << '\n';
+    return 0;
+}
