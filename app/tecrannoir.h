@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QWidget>
+
+namespace ui {
+class TFormQuelvane;
+}
+
+// The black backdrop that covers the whole screen. It is the program's main
+// window: on its first activation it shows the simulation window modally and,
+// when that window is closed, closes itself, which ends the program.
+class TEcranNoir : public QWidget {
+    Q_OBJECT
+public:
+    TEcranNoir();
+
+    // The window it shows; set before the backdrop is shown.
+    void setSimulationWindow(ui::TFormQuelvane *form) { m_form = form; }
+
+    void FormCreate();
+    void FormActivate();
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    ui::TFormQuelvane *m_form = nullptr;
+    bool m_activated = false;
+};

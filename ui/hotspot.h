@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QWidget>
+
+namespace ui {
+
+// An invisible area of the scene that takes mouse presses. Any button counts,
+// and the second click of a double-click is a press like the first. Releases
+// are left to the parent, so that a right-click still opens the pop-up menu
+// when the button comes up.
+class Hotspot : public QWidget {
+    Q_OBJECT
+public:
+    Hotspot(const QString &hint, QWidget *parent);
+
+signals:
+    void pressed();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};
+
+} // namespace ui

@@ -1,0 +1,61 @@
+#include "inputblocker.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QToolTip>
+#include <QWidget>
+
+namespace ui {
+
+InputBlocker::InputBlocker(QWidget *window)
+    : QObject(window)
+    , m_window(window)
+{
+}
+
+InputBlocker::~InputBlocker() { setBlocking(false); }
+
+void InputBlocker::setBlocking(bool blocking)
+{
+    if (blocking == m_blocking)
+        return;
+    m_blocking = blocking;
+    if (blocking) {
+        qApp->installEventFilter(this);
+        QToolTip::hideText();
+        QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    } else {
+        qApp->removeEventFilter(this);
+        QGuiApplication::restoreOverrideCursor();
+    }
+}
+
+bool InputBlocker::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::ToolTip:
+    case QEvent::WhatsThis:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove:
+        break;
+    case QEvent::Shortcut:
+        // Only the blocked window has actions with shortcuts.
+        return qobject_cast<QAction *>(watched) != nullptr;
+    default:
+        return false;
+    }
+    auto *widget = qobject_cast<QWidget *>(watched);
+    return widget && widget->window() == m_window;
+}
+
+} // namespace ui

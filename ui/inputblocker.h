@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+namespace ui {
+
+// While it blocks, one window takes no mouse or keyboard input at all: no
+// clicks, no menus, no shortcuts, no hints, and the pointer is the ordinary
+// arrow. Unlike disabling the widgets, it leaves their look alone.
+class InputBlocker : public QObject {
+    Q_OBJECT
+public:
+    explicit InputBlocker(QWidget *window);
+    ~InputBlocker() override;
+
+    void setBlocking(bool blocking);
+    bool isBlocking() const { return m_blocking; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *m_window;
+    bool m_blocking = false;
+};
+
+} // namespace ui

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDialog>
+
+class QPushButton;
+
+namespace ui {
+
+// The credits: title, date of the last update, two credit lines and an OK
+// button. Unlike the simulation window, its layout follows the system's font
+// scaling.
+class TFormAbout : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kClientWidth = 352;
+    static constexpr int kClientHeight = 211;
+
+    explicit TFormAbout(QWidget *parent = nullptr);
+
+    void BitBtn1Click();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QPushButton *m_ok = nullptr;
+};
+
+} // namespace ui

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "canvas.h"
+#include "pictures.h"
+#include "runsequencer.h"
+#include "scenemodel.h"
+#include "simulationwindow.h"
+
+#include <QMainWindow>
+#include <QTimer>
+
+#include <array>
+
+class QMenu;
+class QPushButton;
+class QToolButton;
+
+namespace ui {
+
+class BevelPanel;
+class Disc;
+class Hotspot;
+class InputBlocker;
+class PictureView;
+class TFormAbout;
+
+// The simulation window: the scene with its hotspots, the oscilloscope, the
+// muscle, the start button, the legend and the instructions. It turns the
+// learner's clicks into calls on the scene model and the run sequencer, and
+// shows what they draw; it owns the run's timer. Every component carries its
+// own name as its object name.
+class TFormQuelvane : public QMainWindow, public sim::SimulationWindow {
+    Q_OBJECT
+public:
+    static constexpr int kClientWidth = 631;
+    static constexpr int kClientHeight = 445;
+
+    explicit TFormQuelvane(QWidget *parent = nullptr);
+    ~TFormQuelvane() override;
+
+    // The box that the About command shows while this window is hidden.
+    void setAboutBox(TFormAbout *box) { m_about = box; }
+
+    const sim::SceneModel &scene() const { return m_scene; }
+    const sim::RunSequencer &run() const { return m_run; }
+    sim::ScopePicture shownScope() const { return m_shownScope; }
+    sim::MusclePicture frontMuscle() const { return m_frontMuscle; }
+    bool isInitialised() const { return m_initialised; }
+    bool acceptsInput() const;
+    QMenu *popupMenu() const { return m_popup; }
+
+    // Command handlers, bound to the buttons, menu items and hotspots.
+    void FormActivate();
+    void Quitter2Click();
+    void Effacer1Click();
+    void Aproposdecelogiciel1Click();
+    void ButDepartClick();
+    void TimerTimer();
+    void ElectMouseDown();
+    void ShapeMouseDown(int neuron);
+
+    // SimulationWindow
+    sim::Canvas &sceneCanvas() override { return m_canvas; }
+    sim::SceneGeometry sceneGeometry() const override;
+    sim::Rgb legendFill(int state) const override;
+    void showScope(sim::ScopePicture picture) override;
+    void bringToFront(sim::MusclePicture picture) override;
+    void setTimerEnabled(bool enabled) override;
+    void setWindowEnabled(bool enabled) override;
+    void setStartButtonEnabled(bool enabled) override;
+
+signals:
+    void closed();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildWindowComponents(QWidget *client);
+    void buildScene(QWidget *panel);
+    void buildOscilloscope(QWidget *panel);
+    void buildLegend(QWidget *panel);
+    void buildInstructions(QWidget *panel);
+    void buildMenus();
+    void refreshScene();
+    void centreOnScreen();
+
+    sim::Canvas m_canvas;
+    sim::SceneModel m_scene{*this};
+    sim::RunSequencer m_run{m_scene, *this};
+    std::array<QImage, sim::kScopePictures.size()> m_scopes;
+    sim::ScopePicture m_shownScope = sim::ScopePicture::Oscivide;
+    sim::MusclePicture m_frontMuscle = sim::MusclePicture::MuscleRel;
+    bool m_initialised = false;
+
+    QTimer *m_timer = nullptr;
+    InputBlocker *m_blocker = nullptr;
+    TFormAbout *m_about = nullptr;
+    QMenu *m_popup = nullptr;
+
+    PictureView *m_image1 = nullptr;
+    PictureView *m_oscillo = nullptr;
+    PictureView *m_muscleRel = nullptr;
+    PictureView *m_muscleCont = nullptr;
+    Hotspot *m_elect = nullptr;
+    std::array<Hotspot *, sim::kNeuronCount> m_neuronHotspots{};
+    Hotspot *m_shapeMoton = nullptr;
+    QWidget *m_shapeElec = nullptr;
+    QPushButton *m_butDepart = nullptr;
+    std::array<Disc *, 3> m_legendDiscs{};
+};
+
+} // namespace ui
