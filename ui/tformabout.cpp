@@ -67,7 +67,7 @@ TFormAbout::TFormAbout(QWidget *parent)
     author->setFont(faceFont(px(11), Italic));
     author->setGeometry(at(104, 104, 153, 17));
 
-    auto *funding = new QLabel(QStringLiteral("Avec le soutien de l'enseignement public"), this);
+    auto *funding = new QLabel(QStringLiteral("Réalisé avec des fonds publics"), this);
     funding->setObjectName(QStringLiteral("StaticText2"));
     funding->setFont(faceFont(px(11), Italic));
     funding->setGeometry(at(88, 136, 182, 17));

@@ -175,8 +175,12 @@ void TFormQuelvane::buildWindowComponents(QWidget *client)
     connect(sortir, &QToolButton::clicked, this, &TFormQuelvane::Quitter2Click);
 
     auto *help = glyphButton(client, "ButHelp", kButHelp, assets::Glyph::ButHelp, QStringLiteral("Obtenir de l'aide"));
+    m_butHelp = help;
     help->setEnabled(false);
     help->unsetCursor();
+    // A disabled button swallows its clicks; a right-click there must still
+    // reach the window and open the pop-up menu.
+    help->installEventFilter(this);
 
     wrappedLabel(client, "Label8", QStringLiteral("QUELVANE"), kLabel8, faceFont(17, Bold), Qt::AlignHCenter | Qt::AlignTop);
 
@@ -345,7 +349,8 @@ bool TFormQuelvane::eventFilter(QObject *watched, QEvent *event)
 {
     // A right-click anywhere in the client area opens the pop-up menu when the
     // button comes up, after a hotspot under it has taken the press.
-    if (watched == centralWidget() && event->type() == QEvent::MouseButtonRelease) {
+    const bool inClientArea = watched == centralWidget() || watched == m_butHelp;
+    if (inClientArea && event->type() == QEvent::MouseButtonRelease) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::RightButton) {
             m_popup->popup(mouse->globalPosition().toPoint());

@@ -109,6 +109,7 @@ private:
     Hotspot *m_shapeMoton = nullptr;
     QWidget *m_shapeElec = nullptr;
     QPushButton *m_butDepart = nullptr;
+    QWidget *m_butHelp = nullptr;
     std::array<Disc *, 3> m_legendDiscs{};
 };
 

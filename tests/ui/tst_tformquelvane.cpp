@@ -1,0 +1,734 @@
+#include "bevelpanel.h"
+#include "disc.h"
+#include "frenchtranslation.h"
+#include "pictureview.h"
+#include "tformabout.h"
+#include "tformquelvane.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QToolTip>
+
+#include <memory>
+
+using ui::TFormQuelvane;
+using sim::ScopePicture;
+
+Q_DECLARE_METATYPE(sim::ScopePicture)
+Q_DECLARE_METATYPE(Qt::MouseButton)
+
+namespace {
+
+// The name of the parent's own child that lies in front at a point.
+QString frontChildAt(QWidget *parent, QPoint p)
+{
+    QWidget *w = parent->childAt(p);
+    while (w && w->parentWidget() != parent)
+        w = w->parentWidget();
+    return w ? w->objectName() : QString();
+}
+
+struct Placement {
+    const char *name;
+    const char *parent;
+    QRect geometry;
+};
+
+} // namespace
+
+class FormQuelvaneTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(ui::installFrenchTranslation(*qApp)); }
+    void init();
+    void cleanup();
+
+    void clientAreaLiesBelowTheMenuBar();
+    void componentsStandAtTheirPlaces_data();
+    void componentsStandAtTheirPlaces();
+    void textsFontsAndColours_data();
+    void textsFontsAndColours();
+    void componentsAreStackedInCreationOrder();
+    void hintsAndCursors_data();
+    void hintsAndCursors();
+    void disabledHelpButtonStillShowsItsHint();
+    void startsInitialisedOnceWithTheMuscleRelaxedAndTheScreenEmpty();
+
+    void menusShowFrenchShortcuts_data();
+    void menusShowFrenchShortcuts();
+    void menuCommandsAct();
+    void shortcutsAct_data();
+    void shortcutsAct();
+
+    void anyButtonCyclesANeuron_data();
+    void anyButtonCyclesANeuron();
+    void doubleClickCountsAsTwoPresses();
+    void electrodeMovesAndTheMotoneuronCornerTakesThePress();
+    void pressOnBareSceneDoesNothing();
+    void rightClickCyclesOnPressAndOpensThePopupOnRelease();
+    void rightClickElsewhereOpensThePopup();
+
+    void runPlaysThroughTheWindowsTimer_data();
+    void runPlaysThroughTheWindowsTimer();
+    void nothingReactsDuringARun();
+    void startButtonShowsOnlyItsCaptionWhileDisabled();
+
+    void aboutHidesTheWindowAndBringsItBackUnchanged();
+    void aboutBoxLayoutAndKeys();
+
+private:
+    template <typename T = QWidget>
+    T *component(const char *name) const
+    {
+        T *w = form->findChild<T *>(QString::fromLatin1(name));
+        if (!w)
+            qFatal("no component %s", name);
+        return w;
+    }
+    QPoint inWindow(const char *name, QPoint local) const { return component(name)->mapTo(form.get(), local); }
+    QPoint centreOf(const char *name) const { return inWindow(name, component(name)->rect().center()); }
+    QWindow *window() const { return form->windowHandle(); }
+    void press(const char *name, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(window(), button, {}, centreOf(name));
+    }
+    void playToEnd()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(form->acceptsInput() && !form->run().isRunning(), 10000);
+    }
+    QAction *action(const char *name) const
+    {
+        auto *a = form->findChild<QAction *>(QString::fromLatin1(name));
+        if (!a)
+            qFatal("no action %s", name);
+        return a;
+    }
+
+    std::unique_ptr<TFormQuelvane> form;
+    QTimer *timer = nullptr;
+};
+
+void FormQuelvaneTest::init()
+{
+    form = std::make_unique<TFormQuelvane>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    timer = form->findChild<QTimer *>(QStringLiteral("Timer"));
+    QVERIFY(timer);
+    // Runs play at full speed; the interval itself is checked once, below.
+    QCOMPARE(timer->interval(), 100);
+    QCOMPARE(timer->timerType(), Qt::PreciseTimer);
+    timer->setInterval(2);
+}
+
+void FormQuelvaneTest::cleanup()
+{
+    if (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+    form.reset();
+}
+
+void FormQuelvaneTest::clientAreaLiesBelowTheMenuBar()
+{
+    QWidget *client = form->centralWidget();
+    const int bar = form->menuBar()->height();
+    QVERIFY(bar > 10);
+    QCOMPARE(client->geometry(), QRect(0, bar, 631, 445));
+    QCOMPARE(form->size(), QSize(631, 445 + bar));
+    QVERIFY(form->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(form->windowTitle(), QStringLiteral("Quelvane"));
+    QCOMPARE(client->palette().color(QPalette::Window), QColor(0, 128, 128));
+    const QRect screen = form->screen()->geometry();
+    QCOMPARE(form->geometry().center().x() / 2, screen.center().x() / 2);
+    QVERIFY(std::abs(form->geometry().center().y() - screen.center().y()) <= 1);
+}
+
+void FormQuelvaneTest::componentsStandAtTheirPlaces_data()
+{
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("geometry");
+    const Placement places[] = {
+        {"ButSortir", "ClientArea", {592, 400, 33, 33}},
+        {"ButHelp", "ClientArea", {512, 400, 33, 33}},
+        {"Label8", "ClientArea", {488, 0, 128, 41}},
+        {"ButEffacer", "ClientArea", {480, 400, 33, 33}},
+        {"Panel1", "ClientArea", {8, 0, 465, 441}},
+        {"PanelLegende", "ClientArea", {480, 44, 145, 121}},
+        {"Panel2", "ClientArea", {480, 168, 145, 201}},
+        {"MuscleCont", "Panel1", {419, 128, 24, 95}},
+        {"Image1", "Panel1", {8, 8, 411, 336}},
+        {"MuscleRel", "Panel1", {419, 128, 24, 95}},
+        {"Elect", "Panel1", {280, 176, 65, 57}},
+        {"Shape1", "Panel1", {88, 40, 41, 33}},
+        {"Shape2", "Panel1", {88, 96, 41, 41}},
+        {"Shape3", "Panel1", {88, 152, 41, 49}},
+        {"Shape4", "Panel1", {96, 208, 41, 41}},
+        {"Shape5", "Panel1", {112, 264, 41, 41}},
+        {"ButDepart", "Panel1", {56, 360, 89, 73}},
+        {"ShapeElec", "Panel1", {304, 256, 9, 9}},
+        {"ShapeMoton", "Panel1", {256, 144, 49, 49}},
+        {"PanelO", "Panel1", {200, 256, 257, 177}},
+        {"Oscillo", "PanelO", {8, 24, 240, 148}},
+        {"Shapeleg2", "PanelLegende", {8, 96, 17, 17}},
+        {"Shapeleg1", "PanelLegende", {8, 64, 17, 17}},
+        {"Shapeleg0", "PanelLegende", {8, 32, 17, 17}},
+        {"Label10", "Panel2", {8, 40, 129, 49}},
+        {"Label11", "Panel2", {8, 88, 129, 49}},
+        {"Label12", "Panel2", {8, 136, 129, 41}},
+    };
+    for (const Placement &p : places)
+        QTest::newRow(p.name) << QString::fromLatin1(p.parent) << p.geometry;
+}
+
+void FormQuelvaneTest::componentsStandAtTheirPlaces()
+{
+    QFETCH(QString, parent);
+    QFETCH(QRect, geometry);
+    QWidget *w = component(QTest::currentDataTag());
+    QCOMPARE(w->parentWidget()->objectName(), parent);
+    QCOMPARE(w->geometry(), geometry);
+}
+
+void FormQuelvaneTest::textsFontsAndColours_data()
+{
+    QTest::addColumn<QPoint>("topLeft");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<int>("style"); // 1 bold, 2 italic, 4 underlined
+    QTest::addColumn<bool>("wraps");
+
+    auto row = [](const char *name, QPoint at, const char *text, int px, int style, bool wraps) {
+        QTest::newRow(name) << at << QString::fromUtf8(text) << px << style << wraps;
+    };
+    row("Label8", {488, 0}, "QUELVANE", 17, 1, true);
+    row("Label5", {168, 4}, "référence", 12, 0, false);
+    row("Label6", {88, 4}, "électrode", 12, 0, false);
+    row("Label1", {32, 32}, "inactif", 13, 1, false);
+    row("Label2", {32, 64}, "excitateur", 13, 1, false);
+    row("Label3", {32, 96}, "inhibiteur", 13, 1, false);
+    row("Label4", {8, 8}, "Type du neurone :", 13, 1, false);
+    row("Label9", {8, 16}, "MODE D'EMPLOI :", 13, 7, false);
+    row("Label10", {8, 40}, "1) Activer au moins un neurone dans la fenêtre de gauche", 10, 0, true);
+    row("Label11", {8, 88}, "2) Choisir l'un des deux emplacements possibles pour l'électrode", 10, 0, true);
+    row("Label12", {8, 136}, "3) Cliquer sur [DEPART] et observer le résultat sur l'écran de l'oscilloscope", 10, 0,
+        true);
+    row("Label13", {64, 184}, "Bon travail !!!", 10, 0, false);
+}
+
+void FormQuelvaneTest::textsFontsAndColours()
+{
+    QFETCH(QPoint, topLeft);
+    QFETCH(QString, text);
+    QFETCH(int, pixelSize);
+    QFETCH(int, style);
+    QFETCH(bool, wraps);
+    auto *label = component<QLabel>(QTest::currentDataTag());
+    QCOMPARE(label->pos(), topLeft);
+    QCOMPARE(label->text(), text);
+    QCOMPARE(label->font().pixelSize(), pixelSize);
+    QCOMPARE(label->font().family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(label->font().bold(), bool(style & 1));
+    QCOMPARE(label->font().italic(), bool(style & 2));
+    QCOMPARE(label->font().underline(), bool(style & 4));
+    QCOMPARE(label->wordWrap(), wraps);
+    QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::black));
+    if (wraps) {
+        // The French text fits its fixed box.
+        QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(label->text()));
+    } else {
+        QCOMPARE(label->size(), label->sizeHint());
+    }
+}
+
+void FormQuelvaneTest::componentsAreStackedInCreationOrder()
+{
+    auto childNames = [this](const char *parent) {
+        QStringList names;
+        for (QObject *child : component(parent)->children())
+            if (child->isWidgetType())
+                names << child->objectName();
+        return names;
+    };
+    QCOMPARE(childNames("Panel1"),
+             QStringList({"MuscleCont", "Image1", "MuscleRel", "Elect", "Shape1", "Shape2", "Shape3", "Shape4",
+                          "Shape5", "ButDepart", "ShapeElec", "ShapeMoton", "PanelO"}));
+    QCOMPARE(childNames("PanelLegende"),
+             QStringList({"Shapeleg2", "Shapeleg1", "Shapeleg0", "Label1", "Label2", "Label3", "Label4"}));
+    // What the mouse finds is the front one: the motoneuron over the electrode's corner.
+    QWidget *panel = component("Panel1");
+    QCOMPARE(frontChildAt(panel, {285, 180}), QStringLiteral("ShapeMoton"));
+    QCOMPARE(frontChildAt(panel, {305, 260}), QStringLiteral("PanelO")); // over the marker ShapeElec
+    QCOMPARE(frontChildAt(panel, {430, 150}), QStringLiteral("MuscleRel"));
+
+    auto *panelO = component<ui::BevelPanel>("PanelO");
+    QCOMPARE(panelO->caption(), QStringLiteral("Pas d'oscilloscope pour ce niveau"));
+    QCOMPARE(component<ui::BevelPanel>("Panel1")->face(), QColor(Qt::white));
+    QCOMPARE(component<ui::Disc>("Shapeleg0")->fillColor(), QColor(255, 255, 255));
+    QCOMPARE(component<ui::Disc>("Shapeleg1")->fillColor(), QColor(0, 255, 0));
+    QCOMPARE(component<ui::Disc>("Shapeleg2")->fillColor(), QColor(128, 0, 128));
+}
+
+void FormQuelvaneTest::hintsAndCursors_data()
+{
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<int>("cursor");
+    const QString neuron = QStringLiteral("Neurone : cliquer pour activer / désactiver");
+    QTest::newRow("ButSortir") << QStringLiteral("Quitter ce module") << int(Qt::UpArrowCursor);
+    QTest::newRow("ButEffacer") << QStringLiteral("Effacer l'écran") << int(Qt::UpArrowCursor);
+    QTest::newRow("ButHelp") << QStringLiteral("Obtenir de l'aide") << int(Qt::ArrowCursor);
+    QTest::newRow("ButDepart") << QStringLiteral("Cliquer ici pour lancer la simulation") << int(Qt::UpArrowCursor);
+    QTest::newRow("Elect") << QStringLiteral("Electrode : cliquer pour déplacer") << int(Qt::UpArrowCursor);
+    for (const char *n : {"Shape1", "Shape2", "Shape3", "Shape4", "Shape5"})
+        QTest::newRow(n) << neuron << int(Qt::UpArrowCursor);
+    QTest::newRow("ShapeMoton") << QStringLiteral("Motoneurone, cliquer pour diapo.") << int(Qt::UpArrowCursor);
+    QTest::newRow("MuscleRel") << QStringLiteral("Muscle") << int(Qt::ArrowCursor);
+    QTest::newRow("MuscleCont") << QStringLiteral("Muscle") << int(Qt::ArrowCursor);
+}
+
+void FormQuelvaneTest::hintsAndCursors()
+{
+    QFETCH(QString, hint);
+    QFETCH(int, cursor);
+    QWidget *w = component(QTest::currentDataTag());
+    QCOMPARE(w->toolTip(), hint);
+    QCOMPARE(int(w->cursor().shape()), cursor);
+}
+
+void FormQuelvaneTest::disabledHelpButtonStillShowsItsHint()
+{
+    auto *help = component<QAbstractButton>("ButHelp");
+    QVERIFY(!help->isEnabled());
+    QHelpEvent event(QEvent::ToolTip, QPoint(5, 5), help->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(help, &event);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("Obtenir de l'aide"));
+    QToolTip::hideText();
+    // Clicking it does nothing.
+    const QImage screen = component<ui::PictureView>("Oscillo")->image();
+    press("ButHelp");
+    QVERIFY(form->isVisible());
+}
+
+void FormQuelvaneTest::startsInitialisedOnceWithTheMuscleRelaxedAndTheScreenEmpty()
+{
+    QVERIFY(form->isInitialised());
+    QCOMPARE(form->shownScope(), ScopePicture::Oscivide);
+    QCOMPARE(form->frontMuscle(), sim::MusclePicture::MuscleRel);
+    QVERIFY(form->scene().ElectrodeAtSoma());
+    // The wire is drawn on the shown scene.
+    const QImage scene = component<ui::PictureView>("Image1")->image();
+    QCOMPARE(scene.pixel(279, 224), qRgb(255, 0, 0));
+
+    press("Shape2");
+    const QImage before = component<ui::PictureView>("Image1")->image();
+    form->hide();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QCOMPARE(form->scene().NeuronState(2), 1);
+    QCOMPARE(component<ui::PictureView>("Image1")->image(), before);
+}
+
+void FormQuelvaneTest::menusShowFrenchShortcuts_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("shortcut");
+    auto row = [](const char *name, const char *caption, const char *shortcut) {
+        QTest::newRow(name) << QString::fromUtf8(caption) << QString::fromUtf8(shortcut);
+    };
+    row("Fichier1", "&Fichier", "");
+    row("Quitter1", "&Quitter", "Alt+F4");
+    row("Affichage1", "&Affichage", "");
+    row("Effacrelcran1", "&Effacer l'écran", "Suppr");
+    row("Aide2", "A&ide", "");
+    row("Obtenirdelaide1", "&Obtenir de l'aide", "F1");
+    row("Aproposdecelogiciel1", "A propos de ce logiciel", "");
+    row("N2", "        ", "");
+    row("Enregistrerlimagedelcran1", "Enregistrer l'image de l'écran", "Ctrl+S");
+    row("Oscilloscope1", "Affichage", "");
+    row("Effacer1", "Effacer", "Suppr");
+    row("Aide1", "Aide", "Maj+F1");
+    row("Quitter2", "&Quitter ce module", "Alt+F4");
+}
+
+void FormQuelvaneTest::menusShowFrenchShortcuts()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, shortcut);
+    QAction *a = action(QTest::currentDataTag());
+    QCOMPARE(a->text(), caption);
+    QCOMPARE(a->shortcut().toString(QKeySequence::NativeText), shortcut);
+    QVERIFY(a->isEnabled());
+
+    // The bar holds its four entries in order; the pop-up its own.
+    QStringList bar;
+    for (QAction *entry : form->menuBar()->actions())
+        bar << entry->objectName();
+    QCOMPARE(bar, QStringList({"Fichier1", "Affichage1", "Aide2", "N2"}));
+    QStringList popup;
+    for (QAction *entry : form->popupMenu()->actions())
+        popup << entry->objectName();
+    QCOMPARE(popup, QStringList({"Enregistrerlimagedelcran1", "Oscilloscope1", "Aide1", "Quitter2"}));
+}
+
+void FormQuelvaneTest::menuCommandsAct()
+{
+    press("Shape1");
+    press("Shape2");
+    press("Shape3");
+    press("ButDepart");
+    playToEnd();
+    QCOMPARE(form->shownScope(), ScopePicture::Osci3);
+    const QImage scene = component<ui::PictureView>("Image1")->image();
+
+    // Items with no action leave everything as it was.
+    for (const char *idle : {"Obtenirdelaide1", "N2", "Enregistrerlimagedelcran1", "Aide1"}) {
+        action(idle)->trigger();
+        QCOMPARE(form->shownScope(), ScopePicture::Osci3);
+        QVERIFY(form->isVisible());
+    }
+    for (const char *clear : {"Effacrelcran1", "Effacer1"}) {
+        form->showScope(ScopePicture::Osci3);
+        action(clear)->trigger();
+        QCOMPARE(form->shownScope(), ScopePicture::Oscivide);
+        QCOMPARE(component<ui::PictureView>("Oscillo")->image().pixelIndex(100, 112), 0);
+    }
+    form->showScope(ScopePicture::Osci3);
+    press("ButEffacer");
+    QCOMPARE(form->shownScope(), ScopePicture::Oscivide);
+    // Clearing the screen leaves the scene and the model alone.
+    QCOMPARE(component<ui::PictureView>("Image1")->image(), scene);
+    QCOMPARE(form->scene().NeuronState(1), 1);
+
+    for (const char *quit : {"Quitter1", "Quitter2", "ButSortir"}) {
+        QSignalSpy closed(form.get(), &TFormQuelvane::closed);
+        if (QString::fromLatin1(quit).startsWith(QStringLiteral("But")))
+            press(quit);
+        else
+            action(quit)->trigger();
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(!form->isVisible());
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+}
+
+void FormQuelvaneTest::shortcutsAct_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("clears");
+    QTest::addColumn<bool>("quits");
+    QTest::newRow("Suppr") << int(Qt::Key_Delete) << 0 << true << false;
+    QTest::newRow("Alt+F4") << int(Qt::Key_F4) << int(Qt::AltModifier) << false << true;
+    QTest::newRow("F1") << int(Qt::Key_F1) << 0 << false << false;
+    QTest::newRow("Maj+F1") << int(Qt::Key_F1) << int(Qt::ShiftModifier) << false << false;
+    QTest::newRow("Ctrl+S") << int(Qt::Key_S) << int(Qt::ControlModifier) << false << false;
+}
+
+void FormQuelvaneTest::shortcutsAct()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, clears);
+    QFETCH(bool, quits);
+    form->showScope(ScopePicture::Osci2);
+    QSignalSpy closed(form.get(), &TFormQuelvane::closed);
+    QTest::keyClick(window(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(form->shownScope(), clears ? ScopePicture::Oscivide : ScopePicture::Osci2);
+    QCOMPARE(closed.count(), quits ? 1 : 0);
+}
+
+void FormQuelvaneTest::anyButtonCyclesANeuron_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::newRow("left") << Qt::LeftButton;
+    QTest::newRow("middle") << Qt::MiddleButton;
+    QTest::newRow("right") << Qt::RightButton;
+}
+
+void FormQuelvaneTest::anyButtonCyclesANeuron()
+{
+    QFETCH(Qt::MouseButton, button);
+    const char *names[] = {"Shape1", "Shape2", "Shape3", "Shape4", "Shape5"};
+    const QPoint discs[] = {{48, 40}, {48, 96}, {48, 152}, {56, 208}, {72, 264}};
+    for (int n = 1; n <= 5; ++n) {
+        for (int presses = 1; presses <= 3; ++presses) {
+            QTest::mousePress(window(), button, {}, centreOf(names[n - 1]));
+            QCOMPARE(form->scene().NeuronState(n), presses % 3);
+            QTest::mouseRelease(window(), button, {}, centreOf(names[n - 1]));
+            if (QWidget *popup = QApplication::activePopupWidget())
+                popup->close();
+            // The disc is drawn on the scene the window shows, in the legend's colour.
+            const QImage scene = component<ui::PictureView>("Image1")->image();
+            const QRgb fills[] = {qRgb(255, 255, 255), qRgb(0, 255, 0), qRgb(128, 0, 128)};
+            QCOMPARE(scene.pixel(discs[n - 1] + QPoint(8, 8)), fills[presses % 3]);
+            QCOMPARE(scene.pixel(discs[n - 1] + QPoint(0, 8)), qRgb(255, 0, 0));
+        }
+    }
+    QCOMPARE(form->shownScope(), ScopePicture::Oscivide);
+}
+
+void FormQuelvaneTest::doubleClickCountsAsTwoPresses()
+{
+    QTest::mouseDClick(window(), Qt::LeftButton, {}, centreOf("Shape4"));
+    QCOMPARE(form->scene().NeuronState(4), 2);
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mouseDClick(window(), Qt::LeftButton, {}, centreOf("Elect"));
+    QVERIFY(form->scene().ElectrodeAtSoma());
+}
+
+void FormQuelvaneTest::electrodeMovesAndTheMotoneuronCornerTakesThePress()
+{
+    const QImage atSoma = component<ui::PictureView>("Image1")->image();
+    // The part of the electrode hotspot clear of the motoneuron's.
+    QTest::mouseClick(window(), Qt::LeftButton, {}, inWindow("Elect", {50, 40}));
+    QVERIFY(!form->scene().ElectrodeAtSoma());
+    const QImage onAxon = component<ui::PictureView>("Image1")->image();
+    QCOMPARE(onAxon.pixel(333, 224), qRgb(255, 0, 0));
+    QCOMPARE(onAxon.pixel(279, 224), qRgb(255, 255, 255));
+
+    // Its top left corner lies under the motoneuron's hotspot, which takes the press.
+    QTest::mouseClick(window(), Qt::LeftButton, {}, inWindow("Elect", {5, 4}));
+    QVERIFY(!form->scene().ElectrodeAtSoma());
+    QCOMPARE(component<ui::PictureView>("Image1")->image(), onAxon);
+
+    QTest::mouseClick(window(), Qt::LeftButton, {}, inWindow("Elect", {50, 40}));
+    QVERIFY(form->scene().ElectrodeAtSoma());
+    QCOMPARE(component<ui::PictureView>("Image1")->image(), atSoma);
+}
+
+void FormQuelvaneTest::pressOnBareSceneDoesNothing()
+{
+    const QImage before = component<ui::PictureView>("Image1")->image();
+    for (const QPoint p : {QPoint(20, 20), QPoint(200, 300), QPoint(400, 100), QPoint(60, 150)})
+        QTest::mouseClick(window(), Qt::LeftButton, {}, inWindow("Image1", p));
+    QCOMPARE(component<ui::PictureView>("Image1")->image(), before);
+    for (int n = 1; n <= 5; ++n)
+        QCOMPARE(form->scene().NeuronState(n), 0);
+    QVERIFY(form->scene().ElectrodeAtSoma());
+}
+
+void FormQuelvaneTest::rightClickCyclesOnPressAndOpensThePopupOnRelease()
+{
+    QTest::mousePress(window(), Qt::RightButton, {}, centreOf("Shape3"));
+    QCOMPARE(form->scene().NeuronState(3), 1);
+    QVERIFY(!form->popupMenu()->isVisible());
+    QTest::mouseRelease(window(), Qt::RightButton, {}, centreOf("Shape3"));
+    QTRY_VERIFY(form->popupMenu()->isVisible());
+    QCOMPARE(form->scene().NeuronState(3), 1);
+}
+
+void FormQuelvaneTest::rightClickElsewhereOpensThePopup()
+{
+    for (const char *place : {"ButHelp", "Label8", "PanelLegende", "Panel2", "Oscillo", "ButDepart"}) {
+        QTest::mouseClick(window(), Qt::RightButton, {}, centreOf(place));
+        QTRY_VERIFY2(form->popupMenu()->isVisible(), place);
+        form->popupMenu()->close();
+    }
+    // Not on the menu bar.
+    QTest::mouseClick(window(), Qt::RightButton, {}, QPoint(600, form->menuBar()->height() / 2));
+    QTest::qWait(50);
+    QVERIFY(!form->popupMenu()->isVisible());
+}
+
+void FormQuelvaneTest::runPlaysThroughTheWindowsTimer_data()
+{
+    QTest::addColumn<QString>("presses"); // presses per neuron: 1 excitatory, 2 inhibitory
+    QTest::addColumn<bool>("onAxon");
+    QTest::addColumn<int>("traceTick");
+    QTest::addColumn<ScopePicture>("trace");
+    QTest::addColumn<bool>("contracts");
+    QTest::newRow("none, soma") << "00000" << false << 13 << ScopePicture::Osci0 << false;
+    QTest::newRow("three excitatory, soma") << "11100" << false << 13 << ScopePicture::Osci3 << true;
+    QTest::newRow("three excitatory, axon") << "11100" << true << 17 << ScopePicture::OsciPA << true;
+    QTest::newRow("net two, axon") << "11120" << true << 17 << ScopePicture::Osci0 << false;
+    QTest::newRow("five inhibitory, soma") << "22222" << false << 13 << ScopePicture::Osci_3 << false;
+}
+
+void FormQuelvaneTest::runPlaysThroughTheWindowsTimer()
+{
+    QFETCH(QString, presses);
+    QFETCH(bool, onAxon);
+    QFETCH(int, traceTick);
+    QFETCH(ScopePicture, trace);
+    QFETCH(bool, contracts);
+    const char *names[] = {"Shape1", "Shape2", "Shape3", "Shape4", "Shape5"};
+    for (int n = 0; n < 5; ++n)
+        for (int i = 0; i < presses[n].digitValue(); ++i)
+            press(names[n]);
+    if (onAxon)
+        press("Elect");
+    const QImage before = component<ui::PictureView>("Image1")->image();
+
+    // Connected after the window's own handler, this sees each tick's result.
+    int ticks = 0;
+    int shownAt = -1;
+    connect(timer, &QTimer::timeout, this, [&] {
+        ++ticks;
+        if (shownAt < 0 && form->shownScope() != ScopePicture::Oscivide)
+            shownAt = ticks;
+    });
+    press("ButDepart");
+    QVERIFY(!form->acceptsInput());
+    QVERIFY(timer->isActive());
+    QVERIFY(!component("ButDepart")->isEnabled());
+    playToEnd();
+    disconnect(timer, nullptr, this, nullptr);
+
+    QCOMPARE(ticks, 24);
+    QCOMPARE(shownAt, traceTick);
+    QCOMPARE(form->shownScope(), trace);
+    QCOMPARE(form->frontMuscle(), contracts ? sim::MusclePicture::MuscleCont : sim::MusclePicture::MuscleRel);
+    QCOMPARE(frontChildAt(component("Panel1"), {430, 150}),
+             QString::fromLatin1(contracts ? "MuscleCont" : "MuscleRel"));
+    QVERIFY(component("ButDepart")->isEnabled());
+    QCOMPARE(component<ui::PictureView>("Image1")->image(), before);
+    QCOMPARE(component<ui::PictureView>("Oscillo")->image().pixelIndex(239, 112), 1);
+
+    // The next run starts with the muscle relaxed and the old trace still shown.
+    press("ButDepart");
+    QCOMPARE(form->frontMuscle(), sim::MusclePicture::MuscleRel);
+    QCOMPARE(form->shownScope(), trace);
+    playToEnd();
+}
+
+void FormQuelvaneTest::nothingReactsDuringARun()
+{
+    press("Shape1");
+    timer->setInterval(100);
+    press("ButDepart");
+    QVERIFY(!form->acceptsInput());
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::ArrowCursor);
+
+    for (const char *target : {"Shape1", "Shape2", "Elect", "ButDepart", "ButEffacer", "ButSortir"})
+        press(target);
+    QTest::mouseClick(window(), Qt::RightButton, {}, centreOf("Shape5"));
+    QTest::mouseClick(window(), Qt::LeftButton, {}, QPoint(20, form->menuBar()->height() / 2));
+    QTest::mouseDClick(window(), Qt::LeftButton, {}, centreOf("Shape3"));
+    QSignalSpy closed(form.get(), &TFormQuelvane::closed);
+    QTest::keyClick(window(), Qt::Key_Delete);
+    QTest::keyClick(window(), Qt::Key_F4, Qt::AltModifier);
+
+    QHelpEvent hint(QEvent::ToolTip, QPoint(5, 5), component("Shape2")->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(component("Shape2"), &hint);
+    QTest::qWait(20);
+    QVERIFY(!QToolTip::isVisible());
+    QVERIFY(!QApplication::activePopupWidget());
+
+    QCOMPARE(form->scene().NeuronState(1), 1);
+    QCOMPARE(form->scene().NeuronState(2), 0);
+    QCOMPARE(form->scene().NeuronState(3), 0);
+    QCOMPARE(form->scene().NeuronState(5), 0);
+    QVERIFY(form->scene().ElectrodeAtSoma());
+    QCOMPARE(closed.count(), 0);
+    QVERIFY(form->isVisible());
+
+    playToEnd();
+    QCOMPARE(form->shownScope(), ScopePicture::Osci1);
+    QVERIFY(!QGuiApplication::overrideCursor());
+    press("Shape2");
+    QCOMPARE(form->scene().NeuronState(2), 1);
+}
+
+void FormQuelvaneTest::startButtonShowsOnlyItsCaptionWhileDisabled()
+{
+    auto *start = component<QPushButton>("ButDepart");
+    QCOMPARE(start->text(), QStringLiteral("Départ"));
+    QCOMPARE(start->font().pixelSize(), 13);
+    const QImage normal = start->icon().pixmap(16, 16, QIcon::Normal).toImage();
+    const QImage disabled = start->icon().pixmap(16, 16, QIcon::Disabled).toImage();
+    bool anyOpaque = false;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            anyOpaque = anyOpaque || qAlpha(normal.pixel(x, y)) > 0;
+            QCOMPARE(qAlpha(disabled.pixel(x, y)), 0);
+        }
+    QVERIFY(anyOpaque);
+    // The other glyph buttons have a greyed image of their own.
+    auto *door = component<QAbstractButton>("ButSortir");
+    QVERIFY(door->icon().pixmap(16, 16, QIcon::Disabled).toImage() != door->icon().pixmap(16, 16).toImage());
+}
+
+void FormQuelvaneTest::aboutHidesTheWindowAndBringsItBackUnchanged()
+{
+    ui::TFormAbout about;
+    form->setAboutBox(&about);
+    press("Shape1");
+    press("Elect");
+    form->showScope(ScopePicture::Osci2);
+    const QImage scene = component<ui::PictureView>("Image1")->image();
+
+    for (int round = 0; round < 2; ++round) {
+        bool sawBox = false;
+        QTimer::singleShot(0, this, [&] {
+            QTRY_VERIFY(about.isVisible());
+            sawBox = !form->isVisible();
+            QTest::keyClick(&about, Qt::Key_Return);
+        });
+        form->Aproposdecelogiciel1Click();
+        QVERIFY(sawBox);
+        QVERIFY(form->isVisible());
+        QVERIFY(!about.isVisible());
+        QCOMPARE(form->scene().NeuronState(1), 1);
+        QVERIFY(!form->scene().ElectrodeAtSoma());
+        QCOMPARE(form->shownScope(), ScopePicture::Osci2);
+        QCOMPARE(component<ui::PictureView>("Image1")->image(), scene);
+    }
+}
+
+void FormQuelvaneTest::aboutBoxLayoutAndKeys()
+{
+    ui::TFormAbout about;
+    QCOMPARE(about.size(), QSize(352, 211));
+    QCOMPARE(about.windowTitle(), QStringLiteral("A propos"));
+    QVERIFY(about.windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(about.palette().color(QPalette::Window), QColor(0, 128, 128));
+    auto *title = about.findChild<QLabel *>(QStringLiteral("Label1"));
+    QCOMPARE(title->text(), QStringLiteral("Quelvane"));
+    QCOMPARE(title->geometry(), QRect(0, 0, 352, 29));
+    QCOMPARE(title->font().pixelSize(), 24);
+    QCOMPARE(title->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+    auto *updated = about.findChild<QLabel *>(QStringLiteral("Label2"));
+    QCOMPARE(updated->text(), QStringLiteral("dernière mise à jour : avril 2000"));
+    QCOMPARE(updated->pos(), QPoint(104, 72));
+    for (const auto &[name, place] : {std::pair{"StaticText1", QRect(104, 104, 153, 17)},
+                                      std::pair{"StaticText2", QRect(88, 136, 182, 17)}}) {
+        auto *credit = about.findChild<QLabel *>(QString::fromLatin1(name));
+        QCOMPARE(credit->geometry(), place);
+        QVERIFY(credit->font().italic());
+        QVERIFY2(credit->sizeHint().width() <= place.width(), name);
+    }
+    auto *ok = about.findChild<QPushButton *>(QStringLiteral("BitBtn1"));
+    QCOMPARE(ok->geometry(), QRect(144, 168, 75, 25));
+    QCOMPARE(ok->text(), QStringLiteral("OK"));
+    QVERIFY(ok->isDefault());
+    QCOMPARE(ok->cursor().shape(), Qt::UpArrowCursor);
+
+    for (const int key : {int(Qt::Key_Return), int(Qt::Key_Space)}) {
+        int result = -1;
+        QTimer::singleShot(0, this, [&] {
+            QTRY_VERIFY(about.isVisible());
+            QTest::keyClick(&about, Qt::Key_Escape);
+            QTest::qWait(20);
+            QVERIFY(about.isVisible());
+            QCOMPARE(QApplication::focusWidget(), ok);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        });
+        result = about.exec();
+        QCOMPARE(result, int(QDialog::Accepted));
+    }
+}
+
+QTEST_MAIN(FormQuelvaneTest)
+#include "tst_tformquelvane.moc"
