@@ -393,6 +393,9 @@ void TFormQuelvane::Aproposdecelogiciel1Click()
     hide();
     m_about->exec();
     show();
+    // Back as it was, keyboard included: its shortcuts work again at once.
+    raise();
+    activateWindow();
 }
 
 void TFormQuelvane::ButDepartClick()
