@@ -1,8 +1,8 @@
 // Writes every built-in picture to PNG, enlarged without smoothing, so that a
 // developer can look at them pixel by pixel:
 //   render-pictures [folder] [scale]
-// The scene also comes as it shows after the window's initialisation, and with
-// the dot of every path point inverted on it, to check the dots sit on the axons.
+// The scene also comes as it shows once set up, and with the dot of every path
+// point inverted on it, to check that the dots sit on the axons.
 
 #include "glyphs.h"
 #include "musclepictures.h"
@@ -64,14 +64,20 @@ int main(int argc, char **argv)
     save(assets::toImage(window.canvas), folder, QStringLiteral("scene-set-up"), scale);
     scene.ElectMouseDown();
 
-    window.canvas.Pen.Mode = sim::PenMode::pmNot;
-    for (int path = 0; path < sim::SceneModel::kPathCount; ++path)
-        for (int point = 0; point < 10; point += 2) {
-            const int x = scene.PathX(path, point);
-            const int y = scene.PathY(path, point);
-            window.canvas.Ellipse(x - 6, y - 6, x + 6, y + 6);
-        }
-    save(assets::toImage(window.canvas), folder, QStringLiteral("scene-dots"), scale);
+    // Consecutive dots of one path overlap, and inverted twice they would
+    // cancel: the even points go on one picture, the odd ones on another.
+    for (int parity = 0; parity < 2; ++parity) {
+        sim::Canvas dotted = window.canvas;
+        dotted.Pen.Mode = sim::PenMode::pmNot;
+        for (int path = 0; path < sim::SceneModel::kPathCount; ++path)
+            for (int point = parity; point < 10; point += 2) {
+                const int x = scene.PathX(path, point);
+                const int y = scene.PathY(path, point);
+                dotted.Ellipse(x - 6, y - 6, x + 6, y + 6);
+            }
+        save(assets::toImage(dotted), folder, parity ? QStringLiteral("scene-dots-odd") : QStringLiteral("scene-dots-even"),
+             scale);
+    }
 
     for (sim::ScopePicture picture : sim::kScopePictures)
         save(assets::scopeScreen(picture), folder, QString::fromLatin1(sim::name(picture)), scale);
