@@ -8,6 +8,7 @@ Hotspot::Hotspot(const QString &hint, QWidget *parent)
     : QWidget(parent)
 {
     setToolTip(hint);
+    setAccessibleName(hint);
     setCursor(Qt::UpArrowCursor);
     setAttribute(Qt::WA_NoSystemBackground);
 }

@@ -47,6 +47,39 @@ constexpr QRect kScreen(8, 24, 240, 148);
 constexpr std::array<const char *, sim::kNeuronCount> kNeuronNames = {"Shape1", "Shape2", "Shape3", "Shape4",
                                                                       "Shape5"};
 
+// What each screen shows, for those who hear the window rather than see it.
+QString scopeDescription(sim::ScopePicture picture)
+{
+    switch (picture) {
+    case sim::ScopePicture::Oscivide: return QStringLiteral("Écran vide");
+    case sim::ScopePicture::Osci_3:
+        return QStringLiteral("Forte hyperpolarisation enregistrée au niveau du corps cellulaire");
+    case sim::ScopePicture::Osci_2: return QStringLiteral("Hyperpolarisation enregistrée au niveau du corps cellulaire");
+    case sim::ScopePicture::Osci_1:
+        return QStringLiteral("Légère hyperpolarisation enregistrée au niveau du corps cellulaire");
+    case sim::ScopePicture::Osci0: return QStringLiteral("Potentiel de repos : aucune variation enregistrée");
+    case sim::ScopePicture::Osci1:
+        return QStringLiteral("Légère dépolarisation enregistrée au niveau du corps cellulaire");
+    case sim::ScopePicture::Osci2: return QStringLiteral("Dépolarisation enregistrée au niveau du corps cellulaire");
+    case sim::ScopePicture::Osci3: return QStringLiteral("Potentiel d'action enregistré au niveau du corps cellulaire");
+    case sim::ScopePicture::OsciPA: return QStringLiteral("Potentiel d'action enregistré au niveau de l'axone");
+    }
+    return {};
+}
+
+constexpr std::array<const char *, 3> kStateNames = {"inactif", "excitateur", "inhibiteur"};
+
+QString neuronDescription(int neuron, int state)
+{
+    return QStringLiteral("Neurone %1 : %2").arg(neuron).arg(QString::fromUtf8(kStateNames[std::size_t(state)]));
+}
+
+QString electrodeDescription(bool atSoma)
+{
+    return atSoma ? QStringLiteral("Électrode placée sur le corps cellulaire du motoneurone")
+                  : QStringLiteral("Électrode placée sur l'axone du motoneurone");
+}
+
 QRect toQRect(sim::Rect r) { return {r.left, r.top, r.width, r.height}; }
 sim::Rect toSimRect(QRect r) { return {r.left(), r.top(), r.width(), r.height()}; }
 
@@ -116,6 +149,7 @@ QToolButton *glyphButton(QWidget *parent, const char *name, const QRect &place, 
     button->setIcon(glyphIcon(glyph));
     button->setIconSize(QSize(assets::kGlyphSize, assets::kGlyphSize));
     button->setToolTip(hint);
+    button->setAccessibleName(hint);
     button->setCursor(Qt::UpArrowCursor);
     button->setFocusPolicy(Qt::NoFocus);
     return button;
@@ -204,14 +238,19 @@ void TFormQuelvane::buildScene(QWidget *panel)
     m_muscleCont = placed(new PictureView(panel), "MuscleCont", kMuscle);
     m_muscleCont->setImage(assets::musclePicture(sim::MusclePicture::MuscleCont));
     m_muscleCont->setToolTip(QStringLiteral("Muscle"));
+    m_muscleCont->setAccessibleName(QStringLiteral("Muscle"));
+    m_muscleCont->setAccessibleDescription(QStringLiteral("Muscle contracté"));
 
     m_image1 = placed(new PictureView(panel), "Image1",
                       QRect(g.image1.x, g.image1.y, sim::kSceneWidth, sim::kSceneHeight));
     m_image1->setImage(assets::toImage(m_canvas));
+    m_image1->setAccessibleName(QStringLiteral("Schéma : cinq neurones présynaptiques reliés à un motoneurone"));
 
     m_muscleRel = placed(new PictureView(panel), "MuscleRel", kMuscle);
     m_muscleRel->setImage(assets::musclePicture(sim::MusclePicture::MuscleRel));
     m_muscleRel->setToolTip(QStringLiteral("Muscle"));
+    m_muscleRel->setAccessibleName(QStringLiteral("Muscle"));
+    m_muscleRel->setAccessibleDescription(QStringLiteral("Muscle relâché"));
 
     m_elect = placed(new Hotspot(QStringLiteral("Electrode : cliquer pour déplacer"), panel), "Elect",
                      toQRect(g.elect));
@@ -229,6 +268,7 @@ void TFormQuelvane::buildScene(QWidget *panel)
     m_butDepart->setIcon(glyphIcon(assets::Glyph::ButDepart));
     m_butDepart->setIconSize(QSize(assets::kGlyphSize, assets::kGlyphSize));
     m_butDepart->setToolTip(QStringLiteral("Cliquer ici pour lancer la simulation"));
+    m_butDepart->setAccessibleName(m_butDepart->toolTip());
     m_butDepart->setCursor(Qt::UpArrowCursor);
     m_butDepart->setFocusPolicy(Qt::NoFocus);
     connect(m_butDepart, &QPushButton::clicked, this, &TFormQuelvane::ButDepartClick);
@@ -247,7 +287,8 @@ void TFormQuelvane::buildScene(QWidget *panel)
 void TFormQuelvane::buildOscilloscope(QWidget *panel)
 {
     m_oscillo = placed(new PictureView(panel), "Oscillo", kScreen);
-    m_oscillo->setImage(m_scopes[std::size_t(sim::ScopePicture::Oscivide)]);
+    m_oscillo->setAccessibleName(QStringLiteral("Écran de l'oscilloscope"));
+    showScope(sim::ScopePicture::Oscivide);
     label(panel, "Label5", QStringLiteral("référence"), {168, 4}, faceFont(12));
     label(panel, "Label6", QStringLiteral("électrode"), {88, 4}, faceFont(12));
 }
@@ -258,12 +299,16 @@ void TFormQuelvane::buildLegend(QWidget *panel)
     const std::array<QColor, 3> fills = {Qt::white, QColor(0, 255, 0), QColor(128, 0, 128)};
     constexpr std::array<const char *, 3> names = {"Shapeleg0", "Shapeleg1", "Shapeleg2"};
     for (int state = 2; state >= 0; --state)
+    {
         m_legendDiscs[std::size_t(state)] = placed(new Disc(fills[std::size_t(state)], panel),
                                                    names[std::size_t(state)], discs[std::size_t(state)]);
+        m_legendDiscs[std::size_t(state)]->setAccessibleName(
+            QStringLiteral("Couleur d'un neurone %1").arg(QString::fromUtf8(kStateNames[std::size_t(state)])));
+    }
     const QFont bold = faceFont(13, Bold);
-    label(panel, "Label1", QStringLiteral("inactif"), {32, 32}, bold);
-    label(panel, "Label2", QStringLiteral("excitateur"), {32, 64}, bold);
-    label(panel, "Label3", QStringLiteral("inhibiteur"), {32, 96}, bold);
+    label(panel, "Label1", QString::fromUtf8(kStateNames[0]), {32, 32}, bold);
+    label(panel, "Label2", QString::fromUtf8(kStateNames[1]), {32, 64}, bold);
+    label(panel, "Label3", QString::fromUtf8(kStateNames[2]), {32, 96}, bold);
     label(panel, "Label4", QStringLiteral("Type du neurone :"), {8, 8}, bold);
 }
 
@@ -380,6 +425,7 @@ void TFormQuelvane::FormActivate()
     m_initialised = true;
     m_scene.FormActivate();
     refreshScene();
+    describeScene();
 }
 
 void TFormQuelvane::Quitter2Click() { close(); }
@@ -414,12 +460,21 @@ void TFormQuelvane::ElectMouseDown()
 {
     m_scene.ElectMouseDown();
     refreshScene();
+    describeScene();
 }
 
 void TFormQuelvane::ShapeMouseDown(int neuron)
 {
     m_scene.ShapeMouseDown(neuron);
     refreshScene();
+    describeScene();
+}
+
+void TFormQuelvane::describeScene()
+{
+    for (int n = 1; n <= sim::kNeuronCount; ++n)
+        m_neuronHotspots[std::size_t(n - 1)]->setAccessibleDescription(neuronDescription(n, m_scene.NeuronState(n)));
+    m_elect->setAccessibleDescription(electrodeDescription(m_scene.ElectrodeAtSoma()));
 }
 
 void TFormQuelvane::refreshScene()
@@ -452,6 +507,7 @@ void TFormQuelvane::showScope(sim::ScopePicture picture)
 {
     m_shownScope = picture;
     m_oscillo->setImage(m_scopes[std::size_t(picture)]);
+    m_oscillo->setAccessibleDescription(scopeDescription(picture));
 }
 
 void TFormQuelvane::bringToFront(sim::MusclePicture picture)

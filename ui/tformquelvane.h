@@ -85,6 +85,7 @@ private:
     void buildInstructions(QWidget *panel);
     void buildMenus();
     void refreshScene();
+    void describeScene();
     void centreOnScreen();
 
     sim::Canvas m_canvas;

@@ -6,6 +6,7 @@
 #include "tformquelvane.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QHelpEvent>
 #include <QLabel>
@@ -81,6 +82,8 @@ private slots:
     void runPlaysThroughTheWindowsTimer();
     void nothingReactsDuringARun();
     void startButtonShowsOnlyItsCaptionWhileDisabled();
+
+    void accessibleNamesAndDescriptionsFollowTheScene();
 
     void aboutHidesTheWindowAndBringsItBackUnchanged();
     void aboutBoxLayoutAndKeys();
@@ -658,6 +661,44 @@ void FormQuelvaneTest::startButtonShowsOnlyItsCaptionWhileDisabled()
     // The other glyph buttons have a greyed image of their own.
     auto *door = component<QAbstractButton>("ButSortir");
     QVERIFY(door->icon().pixmap(16, 16, QIcon::Disabled).toImage() != door->icon().pixmap(16, 16).toImage());
+}
+
+void FormQuelvaneTest::accessibleNamesAndDescriptionsFollowTheScene()
+{
+    auto text = [this](const char *name, QAccessible::Text which) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(component(name));
+        return accessible ? accessible->text(which) : QString();
+    };
+    for (const char *name : {"ButSortir", "ButEffacer", "ButHelp", "ButDepart", "Elect", "Shape1", "Shape5",
+                             "ShapeMoton", "MuscleRel"})
+        QCOMPARE(text(name, QAccessible::Name), component(name)->toolTip());
+    QCOMPARE(text("Oscillo", QAccessible::Name), QStringLiteral("Écran de l'oscilloscope"));
+    QCOMPARE(text("Shapeleg1", QAccessible::Name), QStringLiteral("Couleur d'un neurone excitateur"));
+    QVERIFY(!text("Image1", QAccessible::Name).isEmpty());
+
+    QCOMPARE(text("Oscillo", QAccessible::Description), QStringLiteral("Écran vide"));
+    QCOMPARE(text("Shape2", QAccessible::Description), QStringLiteral("Neurone 2 : inactif"));
+    QCOMPARE(text("Elect", QAccessible::Description),
+             QStringLiteral("Électrode placée sur le corps cellulaire du motoneurone"));
+    press("Shape2");
+    press("Shape2");
+    QCOMPARE(text("Shape2", QAccessible::Description), QStringLiteral("Neurone 2 : inhibiteur"));
+    press("Shape2");
+    press("Shape1");
+    press("Shape3");
+    press("Shape4");
+    press("ButDepart");
+    playToEnd();
+    QCOMPARE(text("Oscillo", QAccessible::Description),
+             QStringLiteral("Potentiel d'action enregistré au niveau du corps cellulaire"));
+    press("Elect");
+    QCOMPARE(text("Elect", QAccessible::Description), QStringLiteral("Électrode placée sur l'axone du motoneurone"));
+    press("ButDepart");
+    playToEnd();
+    QCOMPARE(text("Oscillo", QAccessible::Description),
+             QStringLiteral("Potentiel d'action enregistré au niveau de l'axone"));
+    press("ButEffacer");
+    QCOMPARE(text("Oscillo", QAccessible::Description), QStringLiteral("Écran vide"));
 }
 
 void FormQuelvaneTest::aboutHidesTheWindowAndBringsItBackUnchanged()
