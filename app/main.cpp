@@ -5,27 +5,41 @@
 
 #include <QApplication>
 
+#include <xcb/xcb.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 namespace {
 
-bool displayNamed()
+std::string_view environment(const char *name)
 {
-    for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        const char *value = std::getenv(variable);
-        if (value && *value)
-            return true;
-    }
-    return false;
+    const char *value = std::getenv(name);
+    return value ? value : "";
+}
+
+// Qt aborts when it finds no display to open. The usual case, an X display,
+// is tried first, so that a machine without one gets a sentence, not a crash.
+bool displayReachable()
+{
+    const std::string_view platform = environment("QT_QPA_PLATFORM");
+    if (!platform.empty() && !platform.starts_with("xcb"))
+        return true;
+    if (platform.empty() && environment("DISPLAY").empty())
+        return !environment("WAYLAND_DISPLAY").empty();
+    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    const bool reachable = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return reachable;
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (!displayNamed()) {
-        std::fputs("Quelvane needs a graphical display, and none is set (DISPLAY is empty).\n", stderr);
+    if (!displayReachable()) {
+        std::fputs("Quelvane a besoin d'un écran graphique, et aucun affichage n'est accessible (DISPLAY).\n", stderr);
         return 1;
     }
 

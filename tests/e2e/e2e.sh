@@ -6,117 +6,8 @@
 set -uo pipefail
 
 app="$1"
-work="$(mktemp -d)"
-width=1024
-height=768
-xvfb_pid=""
-app_pid=""
-failures=0
-
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-    cp "$work/screen.png" "${E2E_ARTIFACTS:-/tmp}/quelvane-e2e-failure-$failures.png" 2>/dev/null
-}
-pass() { echo "ok: $*"; }
-
-Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
-export QT_QPA_PLATFORM=xcb
-
-# The screen, as raw RGB bytes, and single pixels read from it.
-shot() {
-    import -window root "$work/screen.png" 2>/dev/null &&
-        convert "$work/screen.png" -depth 8 "rgb:$work/screen.rgb" 2>/dev/null
-}
-pixel() { od -An -tu1 -j $((($2 * width + $1) * 3)) -N3 "$work/screen.rgb" | tr -s ' ' | sed 's/^ //'; }
-crop() { convert "$work/screen.png" -crop "$3x$4+$1+$2" +repage "$5"; }
-same_image() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = "0" ]; }
-
-# wait_until DESCRIPTION COMMAND...: polls the screen for up to 30 s.
-wait_until() {
-    local what="$1"
-    shift
-    for _ in $(seq 300); do
-        shot && "$@" && return 0
-        sleep 0.1
-    done
-    fail "timed out waiting until $what"
-    return 1
-}
-
-is() { [ "$(pixel "$1" "$2")" = "$3" ]; }
-BLACK="0 0 0" WHITE="255 255 255" TEAL="0 128 128" RED="255 0 0" LIME="0 255 0" PURPLE="128 0 128"
-
-start_app() {
-    "$app" >"$work/app.log" 2>&1 &
-    app_pid=$!
-    window=""
-    for _ in $(seq 300); do
-        window="$(xdotool search --onlyvisible --name '^Quelvane$' 2>/dev/null | head -n1)"
-        [ -n "$window" ] && break
-        sleep 0.1
-    done
-    [ -n "$window" ] || { fail "the simulation window never showed"; return 1; }
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    WX=$X WY=$Y WW=$WIDTH WH=$HEIGHT
-    MB=$((WH - 445))
-    wait_until "the scene is initialised" scene_is 279 224 "$RED"
-}
-
-# Screen positions of points given in the window's own coordinates.
-client_x() { echo $((WX + $1)); }
-client_y() { echo $((WY + MB + $1)); }
-scene_is() { is $((WX + 16 + $1)) $((WY + MB + 8 + $2)) "$3"; }
-scope_is() { is $((WX + 216 + $1)) $((WY + MB + 280 + $2)) "$3"; }
-muscle_pixel() { pixel $((WX + 427 + $1)) $((WY + MB + 128 + $2)); }
-click_panel() { xdotool mousemove $((WX + 8 + $1)) $((WY + MB + $2)) click "${3:-1}"; }
-neuron_centres=("108 56" "108 116" "108 176" "116 228" "132 284")
-click_neuron() { click_panel ${neuron_centres[$(($1 - 1))]}; }
-click_electrode() { click_panel 330 216; }
-click_start() { click_panel 100 396; }
-
-scope_column_has_white() { # x from-row to-row
-    local r
-    for r in $(seq "$2" "$3"); do scope_is "$1" "$r" "$WHITE" && return 0; done
-    return 1
-}
-
-window_differs_from() { crop "$WX" "$WY" "$WW" "$WH" "$work/now.png" && ! same_image "$work/now.png" "$1"; }
-play_run() {
-    crop $((WX + 64)) $((WY + MB + 360)) 89 73 "$work/idle-start.png"
-    click_start
-    # Then watches the screen, the pointer off the button.
-    xdotool mousemove "$(client_x 300)" "$(client_y 20)"
-    wait_until "the start button is disabled" start_button_changed
-    wait_until "the run ends" start_button_idle
-}
-start_button_changed() { crop $((WX + 64)) $((WY + MB + 360)) 89 73 "$work/b.png" && ! same_image "$work/b.png" "$work/idle-start.png"; }
-start_button_idle() { crop $((WX + 64)) $((WY + MB + 360)) 89 73 "$work/b.png" && same_image "$work/b.png" "$work/idle-start.png"; }
-
-expect_exit_zero() {
-    local how="$1" status
-    for _ in $(seq 300); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-    if kill -0 "$app_pid" 2>/dev/null; then
-        fail "$how did not end the program"
-        kill "$app_pid"
-    else
-        wait "$app_pid"
-        status=$?
-        [ "$status" -eq 0 ] && pass "$how ends the program with status 0" || fail "$how: exit status $status"
-    fi
-    app_pid=""
-}
+# shellcheck source=lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 # --- The backdrop and the window on it -------------------------------------
 start_app || exit 1
@@ -201,8 +92,4 @@ start_app && {
 }
 expect_exit_zero "the pop-up menu's Quitter ce module"
 
-if [ "$failures" -gt 0 ]; then
-    echo "$failures check(s) failed" >&2
-    exit 1
-fi
-echo "all end-to-end checks passed"
+finish

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# A whole run of the real program under strace: it must write no file (outside
+# /dev and /proc) and open no socket but the one to the display.
+#   strace.sh path/to/quelvane
+set -uo pipefail
+
+app="$1"
+# shellcheck source=lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+
+trace="$work/trace.log"
+start_app strace -f -qq -e trace=open,openat,creat,socket,connect -o "$trace" || finish
+click_neuron 1
+click_neuron 3
+click_neuron 4
+wait_until "neuron 4's disc is drawn" scene_is 64 216 "$LIME"
+play_run
+xdotool mousemove "$(client_x 300)" "$(client_y 100)" key alt+F4
+expect_exit_zero "Alt+F4 under strace"
+
+writes="$(grep -E 'creat\(|open(at)?\(.*O_(WRONLY|RDWR|CREAT)' "$trace" | grep -v -E '"/(dev|proc)/' | grep -v ENOENT)"
+[ -z "$writes" ] && pass "no file opened for writing" || fail "files opened for writing:
+$writes"
+
+sockets="$(grep -c -E ' socket\(' "$trace")"
+foreign="$(grep -E ' socket\(' "$trace" | grep -v 'AF_UNIX')"
+peers="$(grep -E ' connect\(' "$trace" | grep -v -E 'sun_path=@?"/tmp/.X11-unix/X[0-9]+"')"
+[ -z "$foreign" ] && [ -z "$peers" ] && [ "$sockets" -ge 1 ] &&
+    pass "the display's is the only socket ($sockets opened)" || fail "other sockets:
+$foreign
+$peers"
+finish
