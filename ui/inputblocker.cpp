@@ -1,6 +1,5 @@
 #include "inputblocker.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QToolTip>
@@ -49,8 +48,10 @@ bool InputBlocker::eventFilter(QObject *watched, QEvent *event)
     case QEvent::HoverMove:
         break;
     case QEvent::Shortcut:
-        // Only the blocked window has actions with shortcuts.
-        return qobject_cast<QAction *>(watched) != nullptr;
+        // Whatever takes it, an action or the menu bar opening a menu on its
+        // access key: while blocking, the blocked window is the only one with
+        // shortcuts of its own.
+        return true;
     default:
         return false;
     }

@@ -622,6 +622,8 @@ void FormQuelvaneTest::nothingReactsDuringARun()
     QSignalSpy closed(form.get(), &TFormQuelvane::closed);
     QTest::keyClick(window(), Qt::Key_Delete);
     QTest::keyClick(window(), Qt::Key_F4, Qt::AltModifier);
+    QTest::keyClick(window(), Qt::Key_F, Qt::AltModifier); // the menu bar's access key
+    QTest::keyClick(window(), Qt::Key_Return);
 
     QHelpEvent hint(QEvent::ToolTip, QPoint(5, 5), component("Shape2")->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(component("Shape2"), &hint);
