@@ -9,6 +9,8 @@ app="$1"
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 trace="$work/trace.log"
+# The leak checker of a sanitized build cannot work under a tracer.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 start_app strace -f -qq -e trace=open,openat,creat,socket,connect -o "$trace" || finish
 click_neuron 1
 click_neuron 3
