@@ -42,11 +42,14 @@ pixel() { od -An -tu1 -j $((($2 * width + $1) * 3)) -N3 "$work/screen.rgb" | tr 
 crop() { convert "$work/screen.png" -crop "$3x$4+$1+$2" +repage "$5"; }
 same_image() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = "0" ]; }
 
-# wait_until DESCRIPTION COMMAND...: polls the screen for up to 30 s.
+# A slowed-down program (under valgrind, say) may be given longer.
+patience=$((${E2E_WAIT_SECONDS:-30} * 10))
+
+# wait_until DESCRIPTION COMMAND...: polls the screen until COMMAND holds.
 wait_until() {
     local what="$1"
     shift
-    for _ in $(seq 300); do
+    for _ in $(seq "$patience"); do
         shot && "$@" && return 0
         sleep 0.1
     done
@@ -62,12 +65,18 @@ start_app() {
     "$@" "$app" >"$work/app.log" 2>&1 &
     app_pid=$!
     window=""
-    for _ in $(seq 300); do
+    for _ in $(seq "$patience"); do
         window="$(xdotool search --onlyvisible --name '^Quelvane$' 2>/dev/null | head -n1)"
         [ -n "$window" ] && break
         sleep 0.1
     done
-    [ -n "$window" ] || { fail "the simulation window never showed"; return 1; }
+    if [ -z "$window" ]; then
+        shot
+        fail "the simulation window never showed; the program said:
+$(tail -n 20 "$work/app.log")
+windows: $(xdotool search --name '.' 2>/dev/null | while read -r w; do xdotool getwindowname "$w"; done | tr '\n' ',')"
+        return 1
+    fi
     eval "$(xdotool getwindowgeometry --shell "$window")"
     WX=$X WY=$Y WW=$WIDTH WH=$HEIGHT
     MB=$((WH - 445))
@@ -106,7 +115,7 @@ start_button_idle() { crop $((WX + 64)) $((WY + MB + 360)) 89 73 "$work/b.png" &
 
 expect_exit_zero() {
     local how="$1" status
-    for _ in $(seq 300); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+    for _ in $(seq "$patience"); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
     if kill -0 "$app_pid" 2>/dev/null; then
         fail "$how did not end the program"
         kill "$app_pid"

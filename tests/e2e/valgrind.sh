@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# One whole run of the real program under valgrind's memcheck: no block that
+# the program's own code allocated may be definitely lost.
+#   valgrind.sh path/to/quelvane
+set -uo pipefail
+
+app="$1"
+if ldd "$app" | grep -q libasan; then
+    echo "skipped: a sanitized build cannot run under valgrind"
+    exit 77
+fi
+export E2E_WAIT_SECONDS=180
+# shellcheck source=lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+
+log="$work/memcheck.log"
+# With no session bus, Qt's accessibility bridge would fork to start one, and
+# under valgrind the fork can stall the start; a bus that is not there is enough.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
+start_app valgrind --leak-check=full --show-leak-kinds=definite --num-callers=40 --log-file="$log" || finish
+click_neuron 1
+click_neuron 3
+click_neuron 4
+wait_until "neuron 4's disc is drawn" scene_is 64 216 "$LIME"
+play_run
+xdotool mousemove "$(client_x 300)" "$(client_y 100)" key alt+F4
+expect_exit_zero "Alt+F4 under valgrind"
+
+# For each definitely lost block, the first frame past the allocator is where
+# it was allocated; it must not be the program's own.
+ours='sim::|ui::|assets::|TEcranNoir|main \(|/(sim|ui|assets|app)/[a-z_]+\.(cpp|h):'
+culprits="$(awk -v ours="$ours" '
+    /definitely lost in loss record/ { block = $0; looking = 1; next }
+    looking && /(at|by) 0x/ {
+        if ($0 ~ /malloc|calloc|realloc|memalign|operator new/) next
+        if ($0 ~ ours) print block "\n" $0
+        looking = 0
+    }' "$log")"
+lost="$(grep -c 'definitely lost in loss record' "$log")"
+if [ -z "$culprits" ]; then
+    pass "no definitely lost block allocated by the program's code ($lost in system libraries)"
+else
+    fail "definitely lost blocks allocated by the program:
+$culprits"
+fi
+grep -E 'definitely lost:|ERROR SUMMARY' "$log"
+finish
