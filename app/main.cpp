@@ -5,45 +5,40 @@
 
 #include <QApplication>
 
-#include <xcb/xcb.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <string_view>
 
 namespace {
 
-std::string_view environment(const char *name)
-{
-    const char *value = std::getenv(name);
-    return value ? value : "";
-}
+constexpr const char *kNoDisplay =
+    "Quelvane a besoin d'un écran graphique, et aucun affichage n'est accessible (DISPLAY).\n";
 
-// Qt aborts when it finds no display to open. The usual case, an X display,
-// is tried first, so that a machine without one gets a sentence, not a crash.
-bool displayReachable()
+// While the application starts, Qt reports a display it cannot open as a fatal
+// error and aborts. Its messages of that time are held back; a fatal one
+// becomes one sentence and a plain failure, with no core dump.
+void startupMessages(QtMsgType type, const QMessageLogContext &, const QString &)
 {
-    const std::string_view platform = environment("QT_QPA_PLATFORM");
-    if (!platform.empty() && !platform.starts_with("xcb"))
-        return true;
-    if (platform.empty() && environment("DISPLAY").empty())
-        return !environment("WAYLAND_DISPLAY").empty();
-    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
-    const bool reachable = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return reachable;
+    if (type == QtFatalMsg) {
+        std::fputs(kNoDisplay, stderr);
+        std::_Exit(1);
+    }
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (!displayReachable()) {
-        std::fputs("Quelvane a besoin d'un écran graphique, et aucun affichage n'est accessible (DISPLAY).\n", stderr);
+    const char *display = std::getenv("DISPLAY");
+    const char *platform = std::getenv("QT_QPA_PLATFORM");
+    const char *wayland = std::getenv("WAYLAND_DISPLAY");
+    if (!(display && *display) && !(platform && *platform) && !(wayland && *wayland)) {
+        std::fputs(kNoDisplay, stderr);
         return 1;
     }
 
+    const QtMessageHandler usual = qInstallMessageHandler(startupMessages);
     QApplication app(argc, argv);
+    qInstallMessageHandler(usual);
     QApplication::setApplicationName(QStringLiteral("Quelvane"));
     app.setProperty("helpFile", QStringLiteral("TALMIRE.HLP"));
     ui::installFrenchTranslation(app);

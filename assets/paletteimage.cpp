@@ -17,21 +17,4 @@ QImage toImage(const sim::Canvas &canvas)
     return image;
 }
 
-sim::Rgb nearestOf(QRgb color, const sim::Rgb *choices, int count)
-{
-    sim::Rgb best = choices[0];
-    int bestDistance = 1 << 30;
-    for (int i = 0; i < count; ++i) {
-        const int dr = qRed(color) - choices[i].r;
-        const int dg = qGreen(color) - choices[i].g;
-        const int db = qBlue(color) - choices[i].b;
-        const int distance = dr * dr + dg * dg + db * db;
-        if (distance < bestDistance) {
-            bestDistance = distance;
-            best = choices[i];
-        }
-    }
-    return best;
-}
-
 } // namespace assets

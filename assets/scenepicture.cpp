@@ -119,7 +119,7 @@ double reachTo(const Span &body, QPointF target)
 
 QPolygonF starOutline(const Span &body, const std::vector<Lobe> &lobes)
 {
-    constexpr int kSamples = 1440;
+    constexpr int kSamples = 360;
     const QPointF c = body.centre();
     QPolygonF outline;
     outline.reserve(kSamples);
@@ -237,11 +237,18 @@ void paintSmoothLayer(Canvas &canvas)
         paintBoutons(painter);
         paintCaption(painter);
     }
-    constexpr Rgb neutrals[] = {colors::white, colors::silver, colors::grey, colors::black};
+    // The layer holds greys only, so the nearest of the four is a matter of
+    // thresholds halfway between them.
+    const sim::PaletteIndex silver = sim::nearestPaletteIndex(colors::silver);
+    const sim::PaletteIndex grey = sim::nearestPaletteIndex(colors::grey);
     for (int y = 0; y < canvas.height(); ++y) {
         const QRgb *row = reinterpret_cast<const QRgb *>(layer.constScanLine(y));
-        for (int x = 0; x < canvas.width(); ++x)
-            canvas.setPixelColor(x, y, nearestOf(row[x], neutrals, 4));
+        for (int x = 0; x < canvas.width(); ++x) {
+            const int level = qGray(row[x]);
+            if (level >= 224)
+                continue; // already white
+            canvas.setPixel(x, y, level >= 160 ? silver : level >= 64 ? grey : sim::kBlackIndex);
+        }
     }
 }
 

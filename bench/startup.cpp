@@ -1,0 +1,175 @@
+// Starts a program on the current X display and measures it from outside:
+//   startup RUNS program
+// For each run: the time from the start of the process to the first frame of
+// its 631-pixel-wide main window (the window mapped and its client area
+// painted teal), the peak resident memory, then CPU time and wake-ups over
+// ten seconds of idling. Prints one line per run and the medians.
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <filesystem>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Run {
+    double firstFrameMs = -1;
+    double peakRssMb = 0;
+    double idleCpuMs = 0;
+    long idleWakeups = 0;
+};
+
+struct Usage {
+    double cpuMs = 0;
+    long switches = 0;
+};
+
+// CPU time and context switches of every thread of a process.
+Usage usageOf(pid_t pid)
+{
+    Usage usage;
+    const long ticks = sysconf(_SC_CLK_TCK);
+    for (const auto &task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
+        std::ifstream stat(task.path() / "stat");
+        std::string line;
+        std::getline(stat, line);
+        const auto close = line.rfind(')');
+        if (close == std::string::npos)
+            continue;
+        std::vector<std::string> fields;
+        std::string field;
+        for (char c : line.substr(close + 2)) {
+            if (c == ' ') {
+                fields.push_back(field);
+                field.clear();
+            } else {
+                field += c;
+            }
+        }
+        if (fields.size() > 12)
+            usage.cpuMs += (std::stod(fields[11]) + std::stod(fields[12])) * 1000.0 / double(ticks);
+        std::ifstream status(task.path() / "status");
+        while (std::getline(status, line))
+            if (line.starts_with("voluntary_ctxt_switches:") || line.starts_with("nonvoluntary_ctxt_switches:"))
+                usage.switches += std::stol(line.substr(line.find(':') + 1));
+    }
+    return usage;
+}
+
+bool clientPainted(xcb_connection_t *c, xcb_window_t window, int clientTop)
+{
+    auto cookie = xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 3, int16_t(clientTop + 100), 1, 1, ~0u);
+    xcb_get_image_reply_t *reply = xcb_get_image_reply(c, cookie, nullptr);
+    if (!reply)
+        return false;
+    const uint8_t *data = xcb_get_image_data(reply);
+    const bool teal = xcb_get_image_data_length(reply) >= 3 && data[0] == 128 && data[1] == 128 && data[2] == 0;
+    free(reply);
+    return teal;
+}
+
+Run measure(char **command)
+{
+    Run run;
+    xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+    xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(c, screen->root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(c);
+
+    const auto start = Clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execvp(command[0], command);
+        _exit(127);
+    }
+
+    xcb_window_t window = XCB_NONE;
+    int height = 0;
+    const auto deadline = start + std::chrono::seconds(60);
+    while (window == XCB_NONE && Clock::now() < deadline) {
+        xcb_generic_event_t *event = xcb_poll_for_event(c);
+        if (!event) {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            continue;
+        }
+        if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
+            const auto *map = reinterpret_cast<xcb_map_notify_event_t *>(event);
+            auto geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, map->window), nullptr);
+            if (geometry && geometry->width == 631) {
+                window = map->window;
+                height = geometry->height;
+            }
+            free(geometry);
+        }
+        free(event);
+    }
+    while (window != XCB_NONE && Clock::now() < deadline) {
+        if (clientPainted(c, window, height - 445)) {
+            run.firstFrameMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const Usage before = usageOf(pid);
+    std::this_thread::sleep_for(std::chrono::seconds(10));
+    const Usage after = usageOf(pid);
+    run.idleCpuMs = after.cpuMs - before.cpuMs;
+    run.idleWakeups = after.switches - before.switches;
+
+    kill(pid, SIGTERM);
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    run.peakRssMb = double(usage.ru_maxrss) / 1024.0;
+    xcb_disconnect(c);
+    return run;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: startup RUNS program [arguments]\n");
+        return 2;
+    }
+    const int runs = std::atoi(argv[1]);
+    std::vector<double> frames, rss, cpu, wakeups;
+    for (int i = 0; i < runs; ++i) {
+        const Run r = measure(argv + 2);
+        if (r.firstFrameMs < 0)
+            std::printf("  run %d: the first frame was not seen\n", i + 1);
+        std::printf("  run %d: first frame %.1f ms, peak RSS %.1f MB, idle %.1f ms CPU, %ld wake-ups in 10 s\n", i + 1,
+                    r.firstFrameMs, r.peakRssMb, r.idleCpuMs, r.idleWakeups);
+        if (r.firstFrameMs >= 0)
+            frames.push_back(r.firstFrameMs);
+        rss.push_back(r.peakRssMb);
+        cpu.push_back(r.idleCpuMs);
+        wakeups.push_back(double(r.idleWakeups));
+    }
+    std::printf("median: first frame %.1f ms, peak RSS %.1f MB, idle %.1f ms CPU, %.0f wake-ups in 10 s\n",
+                median(frames), median(rss), median(cpu), median(wakeups));
+    return 0;
+}
