@@ -128,6 +128,17 @@ expect_exit_zero() {
 }
 
 
+# A whole firing run (three excitatory inputs), then Alt+F4: the program must end well.
+fire_once_and_quit() {
+    click_neuron 1
+    click_neuron 3
+    click_neuron 4
+    wait_until "neuron 4's disc is drawn" scene_is 64 216 "$LIME"
+    play_run
+    xdotool mousemove "$(client_x 300)" "$(client_y 100)" key alt+F4
+    expect_exit_zero "$1"
+}
+
 finish() {
     if [ "$failures" -gt 0 ]; then
         echo "$failures check(s) failed" >&2

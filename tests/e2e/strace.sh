@@ -12,13 +12,7 @@ trace="$work/trace.log"
 # The leak checker of a sanitized build cannot work under a tracer.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 start_app strace -f -qq -e trace=open,openat,creat,socket,connect -o "$trace" || finish
-click_neuron 1
-click_neuron 3
-click_neuron 4
-wait_until "neuron 4's disc is drawn" scene_is 64 216 "$LIME"
-play_run
-xdotool mousemove "$(client_x 300)" "$(client_y 100)" key alt+F4
-expect_exit_zero "Alt+F4 under strace"
+fire_once_and_quit "Alt+F4 under strace"
 
 writes="$(grep -E 'creat\(|open(at)?\(.*O_(WRONLY|RDWR|CREAT)' "$trace" | grep -v -E '"/(dev|proc)/' | grep -v ENOENT)"
 [ -z "$writes" ] && pass "no file opened for writing" || fail "files opened for writing:

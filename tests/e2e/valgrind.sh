@@ -18,13 +18,7 @@ log="$work/memcheck.log"
 # under valgrind the fork can stall the start; a bus that is not there is enough.
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
 start_app valgrind --leak-check=full --show-leak-kinds=definite --num-callers=40 --log-file="$log" || finish
-click_neuron 1
-click_neuron 3
-click_neuron 4
-wait_until "neuron 4's disc is drawn" scene_is 64 216 "$LIME"
-play_run
-xdotool mousemove "$(client_x 300)" "$(client_y 100)" key alt+F4
-expect_exit_zero "Alt+F4 under valgrind"
+fire_once_and_quit "Alt+F4 under valgrind"
 
 # For each definitely lost block, the first frame past the allocator is where
 # it was allocated; it must not be the program's own.
