@@ -117,7 +117,9 @@ double reachTo(const Span &body, QPointF target)
     return std::hypot(target.x() - c.x(), target.y() - c.y()) - ellipseRadius(body.rx(), body.ry(), angle);
 }
 
-QPolygonF starOutline(const Span &body, const std::vector<Lobe> &lobes)
+// offset: pixels added to the radius all round, to draw an outline as the
+// difference of two fills, which costs far less than stroking the curve.
+QPolygonF starOutline(const Span &body, const std::vector<Lobe> &lobes, double offset)
 {
     constexpr int kSamples = 360;
     const QPointF c = body.centre();
@@ -125,7 +127,7 @@ QPolygonF starOutline(const Span &body, const std::vector<Lobe> &lobes)
     outline.reserve(kSamples);
     for (int i = 0; i < kSamples; ++i) {
         const double angle = 2 * kPi * i / kSamples;
-        double r = ellipseRadius(body.rx(), body.ry(), angle);
+        double r = ellipseRadius(body.rx(), body.ry(), angle) + offset;
         for (const Lobe &lobe : lobes) {
             const double halfWidth = radians(lobe.halfWidthDeg);
             const double d = angleBetween(angle, radians(lobe.angleDeg));
@@ -137,12 +139,16 @@ QPolygonF starOutline(const Span &body, const std::vector<Lobe> &lobes)
     return outline;
 }
 
-void paintCell(QPainter &painter, const QPolygonF &outline, QPointF nucleus, double nucleusRx, double nucleusRy)
+constexpr double kOutlineHalfWidth = 0.625;
+
+void paintCell(QPainter &painter, const Span &body, const std::vector<Lobe> &lobes, QPointF nucleus,
+               double nucleusRx, double nucleusRy)
 {
-    painter.setPen(QPen(Qt::black, 1.25, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(QColor(128, 128, 128));
-    painter.drawPolygon(outline);
     painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawPolygon(starOutline(body, lobes, kOutlineHalfWidth));
+    painter.setBrush(QColor(128, 128, 128));
+    painter.drawPolygon(starOutline(body, lobes, -kOutlineHalfWidth));
     painter.setBrush(Qt::black);
     painter.drawEllipse(nucleus, nucleusRx, nucleusRy);
 }
@@ -158,7 +164,7 @@ void paintPresynaptic(QPainter &painter, const Presynaptic &neuron, QPoint axonS
         lobes.push_back({axonDeg + neuron.dendriteAnglesFromAxon[i], neuron.dendriteReach[i], 17, 2.2});
     // The nucleus sits a little away from the hillock, as in a drawing from life.
     const QPointF nucleus = c - 2.0 * QPointF(std::cos(radians(axonDeg)), std::sin(radians(axonDeg)));
-    paintCell(painter, starOutline(neuron.body, lobes), nucleus, 4.2, 3.7);
+    paintCell(painter, neuron.body, lobes, nucleus, 4.2, 3.7);
 }
 
 QPointF boutonCentre(int n) { return pixelCentre(kAxonEnd[std::size_t(n)]); }
@@ -179,7 +185,7 @@ void paintMotoneuron(QPainter &painter)
         const double reach = std::max(0.0, reachTo(kMotoneuron, b) - kBoutonAcross + 1.2);
         lobes.push_back({directionDeg(c, b), reach, 16, 1.0});
     }
-    paintCell(painter, starOutline(kMotoneuron, lobes), kMotoneuronNucleus, 5.6, 5.0);
+    paintCell(painter, kMotoneuron, lobes, kMotoneuronNucleus, 5.6, 5.0);
 }
 
 void paintBoutons(QPainter &painter)
@@ -197,20 +203,15 @@ void paintBoutons(QPainter &painter)
     }
 }
 
+// The largest size at which both lines fit the caption's box in Liberation
+// Sans (and so in Arial, whose metrics it shares).
+constexpr int kCaptionPixelSize = 10;
+
 void paintCaption(QPainter &painter)
 {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
-    int pixelSize = 12;
-    for (; pixelSize > 7; --pixelSize) {
-        font.setPixelSize(pixelSize);
-        const QFontMetrics metrics(font);
-        const bool fitsWidth = std::all_of(std::begin(kCaption), std::end(kCaption), [&](const char *line) {
-            return metrics.horizontalAdvance(QString::fromUtf8(line)) <= kCaptionBox.width() - 1;
-        });
-        if (fitsWidth && 2 * metrics.height() <= kCaptionBox.height())
-            break;
-    }
+    font.setPixelSize(kCaptionPixelSize);
     const QFontMetrics metrics(font);
     painter.setFont(font);
     painter.setPen(QColor(128, 128, 128));

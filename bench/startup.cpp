@@ -106,13 +106,22 @@ Run measure(char **command)
             std::this_thread::sleep_for(std::chrono::microseconds(200));
             continue;
         }
-        if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
-            const auto *map = reinterpret_cast<xcb_map_notify_event_t *>(event);
-            auto geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, map->window), nullptr);
-            if (geometry && geometry->width == 631) {
-                window = map->window;
+        // The main window may be mapped first and given its size after.
+        const int type = event->response_type & 0x7f;
+        xcb_window_t candidate = XCB_NONE;
+        if (type == XCB_MAP_NOTIFY)
+            candidate = reinterpret_cast<xcb_map_notify_event_t *>(event)->window;
+        else if (type == XCB_CONFIGURE_NOTIFY)
+            candidate = reinterpret_cast<xcb_configure_notify_event_t *>(event)->window;
+        if (candidate != XCB_NONE) {
+            auto attributes =
+                xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, candidate), nullptr);
+            auto geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, candidate), nullptr);
+            if (attributes && geometry && attributes->map_state == XCB_MAP_STATE_VIEWABLE && geometry->width == 631) {
+                window = candidate;
                 height = geometry->height;
             }
+            free(attributes);
             free(geometry);
         }
         free(event);
@@ -155,12 +164,13 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: startup RUNS program [arguments]\n");
         return 2;
     }
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const int runs = std::atoi(argv[1]);
     std::vector<double> frames, rss, cpu, wakeups;
     for (int i = 0; i < runs; ++i) {
         const Run r = measure(argv + 2);
         if (r.firstFrameMs < 0)
-            std::printf("  run %d: the first frame was not seen\n", i + 1);
+            std::printf("  run %d: the first frame was not seen;", i + 1);
         std::printf("  run %d: first frame %.1f ms, peak RSS %.1f MB, idle %.1f ms CPU, %ld wake-ups in 10 s\n", i + 1,
                     r.firstFrameMs, r.peakRssMb, r.idleCpuMs, r.idleWakeups);
         if (r.firstFrameMs >= 0)
