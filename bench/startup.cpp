@@ -69,8 +69,15 @@ Usage usageOf(pid_t pid)
     return usage;
 }
 
-bool clientPainted(xcb_connection_t *c, xcb_window_t window, int clientTop)
+bool clientPainted(xcb_connection_t *c, xcb_window_t window)
 {
+    // Asked afresh each time: the window may still be growing to its size.
+    xcb_get_geometry_reply_t *geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr);
+    const int height = geometry ? geometry->height : 0;
+    free(geometry);
+    if (height < 445)
+        return false;
+    const int clientTop = height - 445;
     auto cookie = xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 3, int16_t(clientTop + 100), 1, 1, ~0u);
     xcb_get_image_reply_t *reply = xcb_get_image_reply(c, cookie, nullptr);
     if (!reply)
@@ -98,7 +105,6 @@ Run measure(char **command)
     }
 
     xcb_window_t window = XCB_NONE;
-    int height = 0;
     const auto deadline = start + std::chrono::seconds(60);
     while (window == XCB_NONE && Clock::now() < deadline) {
         xcb_generic_event_t *event = xcb_poll_for_event(c);
@@ -117,17 +123,15 @@ Run measure(char **command)
             auto attributes =
                 xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, candidate), nullptr);
             auto geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, candidate), nullptr);
-            if (attributes && geometry && attributes->map_state == XCB_MAP_STATE_VIEWABLE && geometry->width == 631) {
+            if (attributes && geometry && attributes->map_state == XCB_MAP_STATE_VIEWABLE && geometry->width == 631)
                 window = candidate;
-                height = geometry->height;
-            }
             free(attributes);
             free(geometry);
         }
         free(event);
     }
     while (window != XCB_NONE && Clock::now() < deadline) {
-        if (clientPainted(c, window, height - 445)) {
+        if (clientPainted(c, window)) {
             run.firstFrameMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
             break;
         }
