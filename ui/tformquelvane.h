@@ -13,7 +13,6 @@
 
 class QMenu;
 class QPushButton;
-class QToolButton;
 
 namespace ui {
 

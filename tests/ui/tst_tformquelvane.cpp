@@ -318,9 +318,12 @@ void FormQuelvaneTest::disabledHelpButtonStillShowsItsHint()
     QCOMPARE(QToolTip::text(), QStringLiteral("Obtenir de l'aide"));
     QToolTip::hideText();
     // Clicking it does nothing.
-    const QImage screen = component<ui::PictureView>("Oscillo")->image();
+    const QImage scene = component<ui::PictureView>("Image1")->image();
+    form->showScope(ScopePicture::Osci1);
     press("ButHelp");
     QVERIFY(form->isVisible());
+    QCOMPARE(form->shownScope(), ScopePicture::Osci1);
+    QCOMPARE(component<ui::PictureView>("Image1")->image(), scene);
 }
 
 void FormQuelvaneTest::startsInitialisedOnceWithTheMuscleRelaxedAndTheScreenEmpty()
