@@ -157,8 +157,8 @@ const MonotoneCurve &axonActionPotential()
     return curve;
 }
 
-} // namespace
-
+// The row of the trace at column x of a screen; kRestingRow where it is flat.
+// Oscivide has no trace: it gives -1.
 double traceRow(ScopePicture picture, double x)
 {
     switch (picture) {
@@ -174,6 +174,8 @@ double traceRow(ScopePicture picture, double x)
     }
     return -1;
 }
+
+} // namespace
 
 QImage scopeScreen(ScopePicture picture)
 {

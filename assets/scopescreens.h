@@ -15,8 +15,4 @@ inline constexpr int kTraceFirstX = 20;
 // two-colour table (index 0 black, 1 white).
 QImage scopeScreen(sim::ScopePicture picture);
 
-// The row of the trace at column x of a screen; kRestingRow where it is flat.
-// Oscivide has no trace: it gives -1.
-double traceRow(sim::ScopePicture picture, double x);
-
 } // namespace assets

@@ -39,7 +39,6 @@ public:
     PaletteIndex pixel(int x, int y) const;
     Rgb pixelColor(int x, int y) const { return kPalette16[pixel(x, y)]; }
     void setPixel(int x, int y, PaletteIndex index);
-    void setPixelColor(int x, int y, Rgb color) { setPixel(x, y, nearestPaletteIndex(color)); }
 
     PenState Pen;
     BrushState Brush;

@@ -16,7 +16,6 @@ public:
     static constexpr int DotRadius = 6;
     static constexpr int kTimerIntervalMs = 100;
     static constexpr int kThreshold = 3; // excitatory minus inhibitory inputs
-    static constexpr int kTicksPerRun = 24;
 
     enum Phase { Presynaptic = 0, Motoneuron = 1, Ended = 2 };
 

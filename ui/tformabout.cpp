@@ -1,12 +1,12 @@
 #include "tformabout.h"
 
 #include "fonts.h"
+#include "screencentre.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 
 namespace ui {
 
@@ -95,10 +95,7 @@ void TFormAbout::keyPressEvent(QKeyEvent *event)
 void TFormAbout::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (const QScreen *s = screen()) {
-        const QRect area = s->geometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-    }
+    centreOnScreen(*this);
     m_ok->setFocus();
 }
 

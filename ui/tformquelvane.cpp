@@ -11,6 +11,7 @@
 #include "pictureview.h"
 #include "scenepicture.h"
 #include "scopescreens.h"
+#include "screencentre.h"
 #include "tformabout.h"
 
 #include <QCloseEvent>
@@ -19,7 +20,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QToolButton>
 
 namespace ui {
@@ -376,7 +376,7 @@ void TFormQuelvane::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     if (!m_initialised) {
-        centreOnScreen();
+        centreOnScreen(*this);
         FormActivate();
     }
 }
@@ -404,15 +404,6 @@ bool TFormQuelvane::eventFilter(QObject *watched, QEvent *event)
     if (watched == centralWidget() && event->type() == QEvent::MouseButtonPress)
         return static_cast<QMouseEvent *>(event)->button() == Qt::RightButton;
     return QMainWindow::eventFilter(watched, event);
-}
-
-void TFormQuelvane::centreOnScreen()
-{
-    const QScreen *s = screen();
-    if (!s)
-        return;
-    const QRect area = s->geometry();
-    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
 }
 
 bool TFormQuelvane::acceptsInput() const { return !m_blocker->isBlocking(); }

@@ -85,7 +85,6 @@ private:
     void buildMenus();
     void refreshScene();
     void describeScene();
-    void centreOnScreen();
 
     sim::Canvas m_canvas;
     sim::SceneModel m_scene{*this};
