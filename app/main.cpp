@@ -5,8 +5,11 @@
 
 #include <QApplication>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 namespace {
 
@@ -36,9 +39,15 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    // Fontconfig reads its configuration and its font caches when a font is
+    // first asked for: milliseconds on the way to the first frame. Read on a
+    // second thread while the application connects to the display, they are
+    // ready when the window's first text needs them.
+    std::thread fonts([] { FcInit(); });
     const QtMessageHandler usual = qInstallMessageHandler(startupMessages);
     QApplication app(argc, argv);
     qInstallMessageHandler(usual);
+    fonts.join();
     QApplication::setApplicationName(QStringLiteral("Quelvane"));
     app.setProperty("helpFile", QStringLiteral("TALMIRE.HLP"));
     ui::installFrenchTranslation(app);

@@ -1,5 +1,6 @@
 #include "tecrannoir.h"
 
+#include "serverbackground.h"
 #include "tformquelvane.h"
 
 #include <QEvent>
@@ -19,6 +20,12 @@ TEcranNoir::TEcranNoir()
     setAutoFillBackground(true);
     setCursor(Qt::ForbiddenCursor);
     FormCreate();
+    m_filledByWindowSystem = fillBlackByWindowSystem(*this);
+}
+
+QPaintEngine *TEcranNoir::paintEngine() const
+{
+    return m_filledByWindowSystem ? nullptr : QWidget::paintEngine();
 }
 
 void TEcranNoir::FormCreate()
@@ -31,8 +38,15 @@ void TEcranNoir::FormCreate()
 
 bool TEcranNoir::event(QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate && !m_activated) {
-        // Shown from the event loop rather than from inside the activation.
+    // The backdrop is the program's only window when it is shown, so its first
+    // show is its activation. Waiting for the window system to activate it
+    // would cost a round trip, and a desktop that refuses focus to a new
+    // window would leave the screen black for good; whichever comes first
+    // counts, once.
+    const bool activation = event->type() == QEvent::Show || event->type() == QEvent::WindowActivate;
+    if (activation && !m_activationPosted) {
+        m_activationPosted = true;
+        // Shown from the event loop rather than from inside the show.
         QTimer::singleShot(0, this, &TEcranNoir::FormActivate);
     }
     return QWidget::event(event);

@@ -7,7 +7,7 @@ class TFormQuelvane;
 }
 
 // The black backdrop that covers the whole screen. It is the program's main
-// window: on its first activation it shows the simulation window modally and,
+// window: on its first activation, or its first show, it shows the simulation window modally and,
 // when that window is closed, closes itself, which ends the program.
 class TEcranNoir : public QWidget {
     Q_OBJECT
@@ -22,8 +22,11 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    QPaintEngine *paintEngine() const override;
 
 private:
     ui::TFormQuelvane *m_form = nullptr;
     bool m_activated = false;
+    bool m_activationPosted = false;
+    bool m_filledByWindowSystem = false;
 };

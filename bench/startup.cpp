@@ -1,9 +1,12 @@
-// Starts a program on the current X display and measures it from outside:
-//   startup RUNS program
-// For each run: the time from the start of the process to the first frame of
-// its 631-pixel-wide main window (the window mapped and its client area
-// painted teal), the peak resident memory, then CPU time and wake-ups over
-// ten seconds of idling. Prints one line per run and the medians.
+// Starts programs on the current X display and measures them from outside:
+//   startup RUNS program [program...]
+// For each run of each program: the time from the start of the process to the
+// first frame of its 631-pixel-wide main window (the window mapped and its
+// client area painted teal) and the peak resident memory; on the last run,
+// CPU time and wake-ups over ten seconds of idling as well. The programs take
+// turns, run by run, so that a machine that gets busier or quieter meanwhile
+// weighs on all of them alike. Prints one line per run, then each program's
+// medians, and its ratios to the first program's.
 
 #include <xcb/xcb.h>
 
@@ -88,7 +91,7 @@ bool clientPainted(xcb_connection_t *c, xcb_window_t window)
     return teal;
 }
 
-Run measure(char **command)
+Run measure(char *program, bool idle)
 {
     Run run;
     xcb_connection_t *c = xcb_connect(nullptr, nullptr);
@@ -100,7 +103,8 @@ Run measure(char **command)
     const auto start = Clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
-        execvp(command[0], command);
+        char *command[] = {program, nullptr};
+        execvp(program, command);
         _exit(127);
     }
 
@@ -138,12 +142,17 @@ Run measure(char **command)
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
 
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    const Usage before = usageOf(pid);
-    std::this_thread::sleep_for(std::chrono::seconds(10));
-    const Usage after = usageOf(pid);
-    run.idleCpuMs = after.cpuMs - before.cpuMs;
-    run.idleWakeups = after.switches - before.switches;
+    if (idle) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        const Usage before = usageOf(pid);
+        std::this_thread::sleep_for(std::chrono::seconds(10));
+        const Usage after = usageOf(pid);
+        run.idleCpuMs = after.cpuMs - before.cpuMs;
+        run.idleWakeups = after.switches - before.switches;
+    } else {
+        // Long enough for the window to have settled before it is ended.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
 
     kill(pid, SIGTERM);
     int status = 0;
@@ -162,28 +171,45 @@ double median(std::vector<double> values)
 
 } // namespace
 
+struct Figures {
+    std::vector<double> frames, rss;
+    Run last;
+};
+
 int main(int argc, char **argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: startup RUNS program [arguments]\n");
+        std::fprintf(stderr, "usage: startup RUNS program [program...]\n");
         return 2;
     }
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    const int runs = std::atoi(argv[1]);
-    std::vector<double> frames, rss, cpu, wakeups;
+    const int runs = std::max(1, std::atoi(argv[1]));
+    std::vector<char *> programs(argv + 2, argv + argc);
+    std::vector<Figures> figures(programs.size());
     for (int i = 0; i < runs; ++i) {
-        const Run r = measure(argv + 2);
-        if (r.firstFrameMs < 0)
-            std::printf("  run %d: the first frame was not seen;", i + 1);
-        std::printf("  run %d: first frame %.1f ms, peak RSS %.1f MB, idle %.1f ms CPU, %ld wake-ups in 10 s\n", i + 1,
-                    r.firstFrameMs, r.peakRssMb, r.idleCpuMs, r.idleWakeups);
-        if (r.firstFrameMs >= 0)
-            frames.push_back(r.firstFrameMs);
-        rss.push_back(r.peakRssMb);
-        cpu.push_back(r.idleCpuMs);
-        wakeups.push_back(double(r.idleWakeups));
+        for (std::size_t p = 0; p < programs.size(); ++p) {
+            const Run r = measure(programs[p], i == runs - 1);
+            std::printf("  run %d of %s: ", i + 1, programs[p]);
+            if (r.firstFrameMs < 0)
+                std::printf("the first frame was not seen, ");
+            else
+                std::printf("first frame %.1f ms, ", r.firstFrameMs);
+            std::printf("peak RSS %.1f MB\n", r.peakRssMb);
+            if (r.firstFrameMs >= 0)
+                figures[p].frames.push_back(r.firstFrameMs);
+            figures[p].rss.push_back(r.peakRssMb);
+            figures[p].last = r;
+        }
     }
-    std::printf("median: first frame %.1f ms, peak RSS %.1f MB, idle %.1f ms CPU, %.0f wake-ups in 10 s\n",
-                median(frames), median(rss), median(cpu), median(wakeups));
+    const double baseFrame = median(figures[0].frames);
+    const double baseRss = median(figures[0].rss);
+    for (std::size_t p = 0; p < programs.size(); ++p) {
+        const double frame = median(figures[p].frames);
+        const double rss = median(figures[p].rss);
+        std::printf("%s: first frame %.1f ms (%.2fx), peak RSS %.1f MB (%.2fx), idle %.1f ms CPU and %ld wake-ups "
+                    "in 10 s\n",
+                    programs[p], frame, baseFrame > 0 ? frame / baseFrame : 0.0, rss, baseRss > 0 ? rss / baseRss : 0.0,
+                    figures[p].last.idleCpuMs, figures[p].last.idleWakeups);
+    }
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "canvas.h"
 
 #include <cstdlib>
+#include <stdexcept>
 #include <utility>
 
 namespace sim {
@@ -10,6 +11,15 @@ Canvas::Canvas(int width, int height, PaletteIndex fill)
     , m_height(height)
     , m_pixels(std::size_t(width) * std::size_t(height), fill)
 {
+}
+
+Canvas::Canvas(int width, int height, std::vector<PaletteIndex> pixels)
+    : m_width(width)
+    , m_height(height)
+    , m_pixels(std::move(pixels))
+{
+    if (m_pixels.size() != std::size_t(width) * std::size_t(height))
+        throw std::invalid_argument("Canvas: the pixels do not fill the picture");
 }
 
 PaletteIndex Canvas::pixel(int x, int y) const

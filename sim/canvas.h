@@ -30,6 +30,8 @@ public:
 
     // 0 <= width, height
     Canvas(int width, int height, PaletteIndex fill = kWhiteIndex);
+    // A picture given row by row; pixels.size() == width * height.
+    Canvas(int width, int height, std::vector<PaletteIndex> pixels);
 
     int width() const { return m_width; }
     int height() const { return m_height; }

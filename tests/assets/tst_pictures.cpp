@@ -1,6 +1,8 @@
 #include "canvas.h"
+#include "drawing.h"
 #include "glyphs.h"
 #include "musclepictures.h"
+#include "packedpicture.h"
 #include "scenemodel.h"
 #include "scenepicture.h"
 #include "scopescreens.h"
@@ -98,6 +100,11 @@ private slots:
     void musclesHaveTheirBellyAndTendons();
     void glyphsHaveTheirSizeAndTransparentCorner_data();
     void glyphsHaveTheirSizeAndTransparentCorner();
+
+    void carriedPicturesAreTheDrawnOnes();
+    void packingRoundTrips_data();
+    void packingRoundTrips();
+    void runsThatDoNotFillThePictureGiveNoPicture();
 
 private:
     sim::Canvas scene{1, 1};
@@ -459,6 +466,69 @@ void PicturesTest::glyphsHaveTheirSizeAndTransparentCorner()
                 QVERIFY(c == transparent || c == qRgb(128, 128, 128) || c == qRgb(255, 255, 255));
             }
     }
+}
+
+
+// The program carries the pictures as packed when it was built; they must be
+// exactly what the drawing code draws.
+void PicturesTest::carriedPicturesAreTheDrawnOnes()
+{
+    QVERIFY(scene == assets::drawing::scenePicture());
+    for (sim::ScopePicture picture : sim::kScopePictures) {
+        const QImage carried = assets::scopeScreen(picture);
+        const QImage drawn = assets::drawing::scopeScreen(picture);
+        QCOMPARE(carried.colorTable(), drawn.colorTable());
+        QVERIFY2(carried == drawn, sim::name(picture).data());
+    }
+    for (sim::MusclePicture picture : {sim::MusclePicture::MuscleRel, sim::MusclePicture::MuscleCont}) {
+        QCOMPARE(assets::musclePicture(picture).colorTable(), assets::drawing::musclePicture(picture).colorTable());
+        QVERIFY2(assets::musclePicture(picture) == assets::drawing::musclePicture(picture), sim::name(picture).data());
+    }
+    for (assets::Glyph glyph :
+         {assets::Glyph::ButSortir, assets::Glyph::ButHelp, assets::Glyph::ButEffacer, assets::Glyph::ButDepart}) {
+        QCOMPARE(assets::glyph(glyph).colorTable(), assets::drawing::glyph(glyph).colorTable());
+        QVERIFY(assets::glyph(glyph) == assets::drawing::glyph(glyph));
+    }
+}
+
+void PicturesTest::packingRoundTrips_data()
+{
+    QTest::addColumn<QImage>("image");
+    const auto indexed = [](int width, int height, auto indexAt) {
+        QImage image(width, height, QImage::Format_Indexed8);
+        image.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255), qRgb(0, 128, 128)});
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                image.setPixel(x, y, uint(indexAt(x, y)));
+        return image;
+    };
+    QTest::newRow("one pixel") << indexed(1, 1, [](int, int) { return 2; });
+    // Runs stop at 256 pixels and at the end of each row; the width is odd so
+    // that rows are padded in the image.
+    QTest::newRow("runs longer than a byte") << indexed(601, 3, [](int, int y) { return y % 3; });
+    QTest::newRow("every pixel changes") << indexed(7, 5, [](int x, int y) { return (x + y) % 3; });
+}
+
+void PicturesTest::packingRoundTrips()
+{
+    QFETCH(QImage, image);
+    const std::vector<unsigned char> runs = assets::packRuns(image);
+    const QList<QRgb> table = image.colorTable();
+    const assets::PackedPicture packed{image.width(), image.height(), table, runs};
+    const QImage unpacked = assets::unpackImage(packed);
+    QCOMPARE(unpacked.size(), image.size());
+    QCOMPARE(unpacked.colorTable(), table);
+    QVERIFY(unpacked == image);
+}
+
+void PicturesTest::runsThatDoNotFillThePictureGiveNoPicture()
+{
+    const QList<QRgb> table = {qRgb(0, 0, 0)};
+    const std::vector<unsigned char> short_ = {3, 0};   // 4 pixels for 5
+    const std::vector<unsigned char> long_ = {5, 0};    // 6 pixels for 5
+    const std::vector<unsigned char> odd = {4, 0, 0};   // a run cut in half
+    for (const auto *runs : {&short_, &long_, &odd})
+        QVERIFY(assets::unpackImage({5, 1, table, *runs}).isNull());
 }
 
 QTEST_MAIN(PicturesTest)

@@ -26,8 +26,9 @@ fail() {
 pass() { echo "ok: $*"; }
 
 # -noreset: a server that resets when its last client leaves refuses the
-# next program started a moment later.
-Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+# next program started a moment later. -wr: a white root, so that black on
+# the screen is the backdrop's.
+Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp -noreset -wr 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }

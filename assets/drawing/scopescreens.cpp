@@ -1,12 +1,14 @@
 #include "scopescreens.h"
 
+#include "drawing.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <string_view>
 #include <vector>
 
-namespace assets {
+namespace assets::drawing {
 
 namespace {
 
@@ -208,4 +210,4 @@ QImage scopeScreen(ScopePicture picture)
     return screen;
 }
 
-} // namespace assets
+} // namespace assets::drawing

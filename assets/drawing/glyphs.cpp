@@ -1,11 +1,13 @@
 #include "glyphs.h"
 
+#include "drawing.h"
+
 #include "color.h"
 
 #include <array>
 #include <string_view>
 
-namespace assets {
+namespace assets::drawing {
 
 namespace {
 
@@ -166,4 +168,4 @@ QImage glyph(Glyph which)
     return {};
 }
 
-} // namespace assets
+} // namespace assets::drawing

@@ -1,5 +1,7 @@
 #include "musclepictures.h"
 
+#include "drawing.h"
+
 #include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
@@ -7,7 +9,7 @@
 
 #include <cmath>
 
-namespace assets {
+namespace assets::drawing {
 
 namespace {
 
@@ -147,4 +149,4 @@ QImage musclePicture(sim::MusclePicture picture)
     return paint(picture == sim::MusclePicture::MuscleRel ? kRelaxed : kContracted);
 }
 
-} // namespace assets
+} // namespace assets::drawing

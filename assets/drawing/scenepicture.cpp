@@ -1,6 +1,6 @@
 #include "scenepicture.h"
 
-#include "paletteimage.h"
+#include "drawing.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -15,7 +15,7 @@
 #include <numbers>
 #include <vector>
 
-namespace assets {
+namespace assets::drawing {
 
 namespace {
 
@@ -351,4 +351,4 @@ sim::Canvas scenePicture()
     return canvas;
 }
 
-} // namespace assets
+} // namespace assets::drawing

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+
+#include <algorithm>
+#include <cstddef>
+#include <span>
+#include <vector>
+
+// An indexed picture as the program carries it: its size, its colour table,
+// and the colour indices of its pixels row by row as runs, each two bytes,
+// the run's length less one and the index. The pictures are mostly long runs
+// of one colour, so they take a few kilobytes and unpack in microseconds.
+namespace assets {
+
+struct PackedPicture {
+    int width = 0;
+    int height = 0;
+    std::span<const QRgb> colours;
+    std::span<const unsigned char> runs;
+};
+
+// The runs of rows of one-byte colour indices, stride bytes apart.
+inline std::vector<unsigned char> packRuns(const uchar *rows, int width, int height, std::size_t stride)
+{
+    std::vector<unsigned char> runs;
+    for (int y = 0; y < height; ++y) {
+        const uchar *line = rows + std::size_t(y) * stride;
+        for (int x = 0; x < width; ++x) {
+            if (!runs.empty() && runs[runs.size() - 1] == line[x] && runs[runs.size() - 2] < 255)
+                ++runs[runs.size() - 2];
+            else
+                runs.insert(runs.end(), {0, line[x]});
+        }
+    }
+    return runs;
+}
+
+inline std::vector<unsigned char> packRuns(const QImage &indexed)
+{
+    return packRuns(indexed.constBits(), indexed.width(), indexed.height(), std::size_t(indexed.bytesPerLine()));
+}
+
+// The colour indices row by row, or nothing if the runs do not fill the
+// picture exactly.
+inline std::vector<unsigned char> unpackIndices(const PackedPicture &packed)
+{
+    const std::size_t size = std::size_t(packed.width) * std::size_t(packed.height);
+    std::vector<unsigned char> indices;
+    indices.reserve(size);
+    for (std::size_t i = 0; i + 1 < packed.runs.size(); i += 2)
+        indices.insert(indices.end(), std::size_t(packed.runs[i]) + 1, packed.runs[i + 1]);
+    if (indices.size() != size || packed.runs.size() % 2 != 0)
+        return {};
+    return indices;
+}
+
+inline QImage unpackImage(const PackedPicture &packed)
+{
+    const std::vector<unsigned char> indices = unpackIndices(packed);
+    if (indices.empty())
+        return {};
+    QImage image(packed.width, packed.height, QImage::Format_Indexed8);
+    image.setColorTable(QList<QRgb>(packed.colours.begin(), packed.colours.end()));
+    for (int y = 0; y < packed.height; ++y)
+        std::copy_n(indices.data() + std::size_t(y) * std::size_t(packed.width), packed.width, image.scanLine(y));
+    return image;
+}
+
+} // namespace assets
