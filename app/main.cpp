@@ -2,6 +2,7 @@
 #include "tformabout.h"
 #include "tformquelvane.h"
 #include "frenchtranslation.h"
+#include "windowstyle.h"
 
 #include <QApplication>
 
@@ -44,6 +45,10 @@ int main(int argc, char **argv)
     // second thread while the application connects to the display, they are
     // ready when the window's first text needs them.
     std::thread fonts([] { FcInit(); });
+    // The window's layout is fixed to the pixel with its menu bar inside it. A
+    // desktop's global menu would take the bar out of the window, and merely
+    // asking the session bus whether there is one costs a round trip.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     const QtMessageHandler usual = qInstallMessageHandler(startupMessages);
     QApplication app(argc, argv);
     qInstallMessageHandler(usual);
@@ -51,6 +56,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Quelvane"));
     app.setProperty("helpFile", QStringLiteral("TALMIRE.HLP"));
     ui::installFrenchTranslation(app);
+    QApplication::setStyle(new ui::WindowStyle);
 
     TEcranNoir ecranNoir;
     ui::TFormQuelvane form;
