@@ -18,7 +18,6 @@ TEcranNoir::TEcranNoir()
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
     setAutoFillBackground(true);
-    setCursor(Qt::ForbiddenCursor);
     FormCreate();
     m_filledByWindowSystem = fillBlackByWindowSystem(*this);
 }
@@ -46,6 +45,15 @@ bool TEcranNoir::event(QEvent *event)
     const bool activation = event->type() == QEvent::Show || event->type() == QEvent::WindowActivate;
     if (activation && !m_activationPosted) {
         m_activationPosted = true;
+        // The backdrop takes input only until the simulation window is shown,
+        // and that window is shown before any input is read: the no-drop
+        // pointer would never be seen, and looking it up in the cursor theme
+        // costs a millisecond on the way to the first frame. So it is given
+        // only to a backdrop with nothing to show; otherwise the pointer over
+        // the backdrop is the desktop's ordinary arrow, as it is over the
+        // simulation window's own background.
+        if (!m_form)
+            setCursor(Qt::ForbiddenCursor);
         // Shown from the event loop rather than from inside the show.
         QTimer::singleShot(0, this, &TEcranNoir::FormActivate);
     }
@@ -57,8 +65,6 @@ void TEcranNoir::FormActivate()
     if (m_activated || !m_form)
         return;
     m_activated = true;
-    // From now on the backdrop takes no input; over it the pointer is an arrow.
-    setCursor(Qt::ArrowCursor);
 
     // A modal display that ends when the window is closed, not when it is
     // hidden for the About box.
