@@ -58,13 +58,30 @@ inline std::vector<unsigned char> unpackIndices(const PackedPicture &packed)
 
 inline QImage unpackImage(const PackedPicture &packed)
 {
-    const std::vector<unsigned char> indices = unpackIndices(packed);
-    if (indices.empty())
-        return {};
     QImage image(packed.width, packed.height, QImage::Format_Indexed8);
+    if (image.isNull())
+        return {};
     image.setColorTable(QList<QRgb>(packed.colours.begin(), packed.colours.end()));
-    for (int y = 0; y < packed.height; ++y)
-        std::copy_n(indices.data() + std::size_t(y) * std::size_t(packed.width), packed.width, image.scanLine(y));
+    // Runs cross row ends, and rows are padded in the image.
+    int x = 0;
+    int y = 0;
+    for (std::size_t i = 0; i + 1 < packed.runs.size(); i += 2) {
+        int length = packed.runs[i] + 1;
+        while (length > 0) {
+            if (y >= packed.height)
+                return {};
+            const int n = std::min(length, packed.width - x);
+            std::fill_n(image.scanLine(y) + x, n, packed.runs[i + 1]);
+            length -= n;
+            x += n;
+            if (x == packed.width) {
+                x = 0;
+                ++y;
+            }
+        }
+    }
+    if (y != packed.height || packed.runs.size() % 2 != 0)
+        return {};
     return image;
 }
 

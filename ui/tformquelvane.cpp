@@ -176,9 +176,6 @@ TFormQuelvane::TFormQuelvane(QWidget *parent)
     pal.setColor(QPalette::WindowText, Qt::black);
     setPalette(pal);
 
-    for (sim::ScopePicture picture : sim::kScopePictures)
-        m_scopes[std::size_t(picture)] = assets::scopeScreen(picture);
-
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("Timer"));
     m_timer->setInterval(sim::RunSequencer::kTimerIntervalMs);
@@ -496,7 +493,11 @@ sim::Rgb TFormQuelvane::legendFill(int state) const
 void TFormQuelvane::showScope(sim::ScopePicture picture)
 {
     m_shownScope = picture;
-    m_oscillo->setImage(m_scopes[std::size_t(picture)]);
+    // Unpacked when first shown: most screens wait for a run, and some never come.
+    QImage &screen = m_scopes[std::size_t(picture)];
+    if (screen.isNull())
+        screen = assets::scopeScreen(picture);
+    m_oscillo->setImage(screen);
     m_oscillo->setAccessibleDescription(scopeDescription(picture));
 }
 
