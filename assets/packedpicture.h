@@ -39,7 +39,8 @@ inline std::vector<unsigned char> packRuns(const uchar *rows, int width, int hei
 
 inline std::vector<unsigned char> packRuns(const QImage &indexed)
 {
-    return packRuns(indexed.constBits(), indexed.width(), indexed.height(), std::size_t(indexed.bytesPerLine()));
+    return packRuns(
+        indexed.constBits(), indexed.width(), indexed.height(), std::size_t(indexed.bytesPerLine()));
 }
 
 // The colour indices row by row, or nothing if the runs do not fill the

@@ -36,7 +36,7 @@ Baked bake(const std::string &name, const sim::Canvas &canvas)
     for (const sim::Rgb &c : sim::kPalette16)
         colours.push_back(qRgb(c.r, c.g, c.b));
     return {name, canvas.width(), canvas.height(), colours,
-            assets::packRuns(canvas.bits(), canvas.width(), canvas.height(), std::size_t(canvas.width()))};
+        assets::packRuns(canvas.bits(), canvas.width(), canvas.height(), std::size_t(canvas.width()))};
 }
 
 template <typename T>
@@ -57,8 +57,8 @@ void writePicture(std::ostream &out, const Baked &picture)
 std::string packedValue(const Baked &picture)
 {
     std::ostringstream value;
-    value << "{" << picture.width << ", " << picture.height << ", " << picture.name << "Colours, " << picture.name
-          << "Runs}";
+    value << "{" << picture.width << ", " << picture.height << ", " << picture.name << "Colours, "
+          << picture.name << "Runs}";
     return value.str();
 }
 
@@ -84,13 +84,15 @@ int main(int argc, char **argv)
 
     std::vector<Baked> scopes;
     for (sim::ScopePicture picture : sim::kScopePictures)
-        scopes.push_back(bake("kScope" + std::to_string(int(picture)), assets::drawing::scopeScreen(picture)));
+        scopes.push_back(
+            bake("kScope" + std::to_string(int(picture)), assets::drawing::scopeScreen(picture)));
     std::vector<Baked> muscles;
     for (sim::MusclePicture picture : {sim::MusclePicture::MuscleRel, sim::MusclePicture::MuscleCont})
-        muscles.push_back(bake("kMuscle" + std::to_string(int(picture)), assets::drawing::musclePicture(picture)));
+        muscles.push_back(
+            bake("kMuscle" + std::to_string(int(picture)), assets::drawing::musclePicture(picture)));
     std::vector<Baked> glyphs;
-    for (assets::Glyph glyph :
-         {assets::Glyph::ButSortir, assets::Glyph::ButHelp, assets::Glyph::ButEffacer, assets::Glyph::ButDepart})
+    for (assets::Glyph glyph : {assets::Glyph::ButSortir, assets::Glyph::ButHelp, assets::Glyph::ButEffacer,
+             assets::Glyph::ButDepart})
         glyphs.push_back(bake("kGlyph" + std::to_string(int(glyph)), assets::drawing::glyph(glyph)));
 
     std::ostringstream out;
