@@ -5,6 +5,7 @@
 #include "windowstyle.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 
 #include <fontconfig/fontconfig.h>
 
@@ -53,6 +54,10 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     qInstallMessageHandler(usual);
     fonts.join();
+    // Qt's own list of the installed fonts, shared by every thread, is made
+    // beside the windows' construction; their first text waits for it if need
+    // be. On a machine with hundreds of fonts it takes milliseconds.
+    std::thread fontList([] { QFontDatabase::families(); });
     QApplication::setApplicationName(QStringLiteral("Quelvane"));
     app.setProperty("helpFile", QStringLiteral("TALMIRE.HLP"));
     ui::installFrenchTranslation(app);
@@ -66,5 +71,7 @@ int main(int argc, char **argv)
 
     ecranNoir.showFullScreen();
     ecranNoir.activateWindow();
-    return app.exec();
+    const int status = app.exec();
+    fontList.join();
+    return status;
 }
