@@ -48,7 +48,7 @@ bool TEcranNoir::event(QEvent *event)
         // The backdrop takes input only until the simulation window is shown,
         // and that window is shown before any input is read: the no-drop
         // pointer would never be seen, and looking it up in the cursor theme
-        // costs a millisecond on the way to the first frame. So it is given
+        // is time spent on the way to the first frame. So it is given
         // only to a backdrop with nothing to show; otherwise the pointer over
         // the backdrop is the desktop's ordinary arrow, as it is over the
         // simulation window's own background.
