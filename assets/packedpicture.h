@@ -43,36 +43,22 @@ inline std::vector<unsigned char> packRuns(const QImage &indexed)
         indexed.constBits(), indexed.width(), indexed.height(), std::size_t(indexed.bytesPerLine()));
 }
 
-// The colour indices row by row, or nothing if the runs do not fill the
-// picture exactly.
-inline std::vector<unsigned char> unpackIndices(const PackedPicture &packed)
+// Writes the colour indices into rows stride bytes apart; false, with the
+// rows left part-written, if the runs do not fill the picture exactly.
+inline bool unpackRuns(const PackedPicture &packed, uchar *rows, std::size_t stride)
 {
-    const std::size_t size = std::size_t(packed.width) * std::size_t(packed.height);
-    std::vector<unsigned char> indices;
-    indices.reserve(size);
-    for (std::size_t i = 0; i + 1 < packed.runs.size(); i += 2)
-        indices.insert(indices.end(), std::size_t(packed.runs[i]) + 1, packed.runs[i + 1]);
-    if (indices.size() != size || packed.runs.size() % 2 != 0)
-        return {};
-    return indices;
-}
-
-inline QImage unpackImage(const PackedPicture &packed)
-{
-    QImage image(packed.width, packed.height, QImage::Format_Indexed8);
-    if (image.isNull())
-        return {};
-    image.setColorTable(QList<QRgb>(packed.colours.begin(), packed.colours.end()));
-    // Runs cross row ends, and rows are padded in the image.
+    if (packed.width <= 0 || packed.height <= 0 || packed.runs.size() % 2 != 0)
+        return false;
+    // Runs cross row ends.
     int x = 0;
     int y = 0;
-    for (std::size_t i = 0; i + 1 < packed.runs.size(); i += 2) {
+    for (std::size_t i = 0; i < packed.runs.size(); i += 2) {
         int length = packed.runs[i] + 1;
         while (length > 0) {
             if (y >= packed.height)
-                return {};
+                return false;
             const int n = std::min(length, packed.width - x);
-            std::fill_n(image.scanLine(y) + x, n, packed.runs[i + 1]);
+            std::fill_n(rows + std::size_t(y) * stride + std::size_t(x), n, packed.runs[i + 1]);
             length -= n;
             x += n;
             if (x == packed.width) {
@@ -81,8 +67,26 @@ inline QImage unpackImage(const PackedPicture &packed)
             }
         }
     }
-    if (y != packed.height || packed.runs.size() % 2 != 0)
+    return y == packed.height;
+}
+
+// The colour indices row by row, or nothing if the runs do not fill the
+// picture exactly.
+inline std::vector<unsigned char> unpackIndices(const PackedPicture &packed)
+{
+    std::vector<unsigned char> indices(
+        std::size_t(std::max(packed.width, 0)) * std::size_t(std::max(packed.height, 0)));
+    if (!unpackRuns(packed, indices.data(), std::size_t(packed.width)))
         return {};
+    return indices;
+}
+
+inline QImage unpackImage(const PackedPicture &packed)
+{
+    QImage image(packed.width, packed.height, QImage::Format_Indexed8);
+    if (image.isNull() || !unpackRuns(packed, image.bits(), std::size_t(image.bytesPerLine())))
+        return {};
+    image.setColorTable(QList<QRgb>(packed.colours.begin(), packed.colours.end()));
     return image;
 }
 

@@ -527,8 +527,10 @@ void PicturesTest::runsThatDoNotFillThePictureGiveNoPicture()
     const std::vector<unsigned char> short_ = {3, 0};   // 4 pixels for 5
     const std::vector<unsigned char> long_ = {5, 0};    // 6 pixels for 5
     const std::vector<unsigned char> odd = {4, 0, 0};   // a run cut in half
-    for (const auto *runs : {&short_, &long_, &odd})
+    for (const auto *runs : {&short_, &long_, &odd}) {
         QVERIFY(assets::unpackImage({5, 1, table, *runs}).isNull());
+        QVERIFY(assets::unpackIndices({5, 1, table, *runs}).empty());
+    }
 }
 
 QTEST_MAIN(PicturesTest)
