@@ -1,7 +1,7 @@
+#include "frenchtranslation.h"
 #include "tecrannoir.h"
 #include "tformabout.h"
 #include "tformquelvane.h"
-#include "frenchtranslation.h"
 #include "windowstyle.h"
 
 #include <QApplication>
@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr const char *kNoDisplay =
-    "Quelvane a besoin d'un écran graphique, et aucun affichage n'est accessible (DISPLAY).\n";
+constexpr const char *kNoDisplay
+    = "Quelvane a besoin d'un écran graphique, et aucun affichage n'est accessible (DISPLAY).\n";
 
 // While the application starts, Qt reports a display it cannot open as a fatal
 // error and aborts. Its messages of that time are held back; a fatal one

@@ -13,7 +13,7 @@ QImage toImage(const sim::Canvas &canvas)
     image.setColorTable(table);
     for (int y = 0; y < canvas.height(); ++y)
         std::memcpy(image.scanLine(y), canvas.bits() + std::size_t(y) * std::size_t(canvas.width()),
-                    std::size_t(canvas.width()));
+            std::size_t(canvas.width()));
     return image;
 }
 

@@ -15,8 +15,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -66,7 +66,8 @@ Usage usageOf(pid_t pid)
             usage.cpuMs += (std::stod(fields[11]) + std::stod(fields[12])) * 1000.0 / double(ticks);
         std::ifstream status(task.path() / "status");
         while (std::getline(status, line))
-            if (line.starts_with("voluntary_ctxt_switches:") || line.starts_with("nonvoluntary_ctxt_switches:"))
+            if (line.starts_with("voluntary_ctxt_switches:")
+                || line.starts_with("nonvoluntary_ctxt_switches:"))
                 usage.switches += std::stol(line.substr(line.find(':') + 1));
     }
     return usage;
@@ -86,7 +87,8 @@ bool clientPainted(xcb_connection_t *c, xcb_window_t window)
     if (!reply)
         return false;
     const uint8_t *data = xcb_get_image_data(reply);
-    const bool teal = xcb_get_image_data_length(reply) >= 3 && data[0] == 128 && data[1] == 128 && data[2] == 0;
+    const bool teal
+        = xcb_get_image_data_length(reply) >= 3 && data[0] == 128 && data[1] == 128 && data[2] == 0;
     free(reply);
     return teal;
 }
@@ -124,10 +126,11 @@ Run measure(char *program, bool idle)
         else if (type == XCB_CONFIGURE_NOTIFY)
             candidate = reinterpret_cast<xcb_configure_notify_event_t *>(event)->window;
         if (candidate != XCB_NONE) {
-            auto attributes =
-                xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, candidate), nullptr);
+            auto attributes
+                = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, candidate), nullptr);
             auto geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, candidate), nullptr);
-            if (attributes && geometry && attributes->map_state == XCB_MAP_STATE_VIEWABLE && geometry->width == 631)
+            if (attributes && geometry && attributes->map_state == XCB_MAP_STATE_VIEWABLE
+                && geometry->width == 631)
                 window = candidate;
             free(attributes);
             free(geometry);
@@ -206,10 +209,11 @@ int main(int argc, char **argv)
     for (std::size_t p = 0; p < programs.size(); ++p) {
         const double frame = median(figures[p].frames);
         const double rss = median(figures[p].rss);
-        std::printf("%s: first frame %.1f ms (%.2fx), peak RSS %.1f MB (%.2fx), idle %.1f ms CPU and %ld wake-ups "
-                    "in 10 s\n",
-                    programs[p], frame, baseFrame > 0 ? frame / baseFrame : 0.0, rss, baseRss > 0 ? rss / baseRss : 0.0,
-                    figures[p].last.idleCpuMs, figures[p].last.idleWakeups);
+        std::printf(
+            "%s: first frame %.1f ms (%.2fx), peak RSS %.1f MB (%.2fx), idle %.1f ms CPU and %ld wake-ups "
+            "in 10 s\n",
+            programs[p], frame, baseFrame > 0 ? frame / baseFrame : 0.0, rss,
+            baseRss > 0 ? rss / baseRss : 0.0, figures[p].last.idleCpuMs, figures[p].last.idleWakeups);
     }
     return 0;
 }

@@ -104,8 +104,8 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2)
         for (int x = x1; x < x2; ++x) {
             if (!covered(x, y))
                 continue;
-            const bool boundary = !covered(x - 1, y) || !covered(x + 1, y) || !covered(x, y - 1)
-                || !covered(x, y + 1);
+            const bool boundary
+                = !covered(x - 1, y) || !covered(x + 1, y) || !covered(x, y - 1) || !covered(x, y + 1);
             plot(x, y, boundary ? penIndex : brushIndex);
         }
     }

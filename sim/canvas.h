@@ -9,7 +9,7 @@ namespace sim {
 
 enum class PenMode {
     pmCopy, // paints in the pen and brush colours
-    pmNot,  // complements every covered pixel, whatever the colours
+    pmNot, // complements every covered pixel, whatever the colours
 };
 
 // A picture in the sixteen-colour palette, held as one palette index per pixel

@@ -45,11 +45,11 @@ inline constexpr int kNeuronCount = 5;
 // Where the scene's components sit in the white scene panel. The model reads
 // these from its window; the window lays itself out from this same table.
 struct SceneGeometry {
-    Point image1;                              // the scene picture's top left
-    Rect elect;                                // electrode hotspot
-    Rect shapeElec;                            // oscilloscope electrode input marker
-    std::array<Rect, kNeuronCount> neurons;    // Shape1 .. Shape5
-    Rect shapeMoton;                           // motoneuron hotspot
+    Point image1; // the scene picture's top left
+    Rect elect; // electrode hotspot
+    Rect shapeElec; // oscilloscope electrode input marker
+    std::array<Rect, kNeuronCount> neurons; // Shape1 .. Shape5
+    Rect shapeMoton; // motoneuron hotspot
 };
 
 inline constexpr SceneGeometry kSceneGeometry = {

@@ -9,15 +9,29 @@ namespace sim {
 enum class ScopePicture { Oscivide, Osci_3, Osci_2, Osci_1, Osci0, Osci1, Osci2, Osci3, OsciPA };
 
 inline constexpr std::array<ScopePicture, 9> kScopePictures = {
-    ScopePicture::Oscivide, ScopePicture::Osci_3, ScopePicture::Osci_2,
-    ScopePicture::Osci_1,   ScopePicture::Osci0,  ScopePicture::Osci1,
-    ScopePicture::Osci2,    ScopePicture::Osci3,  ScopePicture::OsciPA,
+    ScopePicture::Oscivide,
+    ScopePicture::Osci_3,
+    ScopePicture::Osci_2,
+    ScopePicture::Osci_1,
+    ScopePicture::Osci0,
+    ScopePicture::Osci1,
+    ScopePicture::Osci2,
+    ScopePicture::Osci3,
+    ScopePicture::OsciPA,
 };
 
 constexpr std::string_view name(ScopePicture picture)
 {
     constexpr std::array<std::string_view, 9> names = {
-        "Oscivide", "Osci_3", "Osci_2", "Osci_1", "Osci0", "Osci1", "Osci2", "Osci3", "OsciPA",
+        "Oscivide",
+        "Osci_3",
+        "Osci_2",
+        "Osci_1",
+        "Osci0",
+        "Osci1",
+        "Osci2",
+        "Osci3",
+        "OsciPA",
     };
     return names[std::size_t(picture)];
 }

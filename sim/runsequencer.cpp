@@ -26,7 +26,7 @@ ScopePicture scopeTraceFor(int netInput, bool electrodeAtSoma)
     if (netInput >= 3)
         return ScopePicture::Osci3;
     constexpr ScopePicture graded[] = {ScopePicture::Osci_2, ScopePicture::Osci_1, ScopePicture::Osci0,
-                                       ScopePicture::Osci1, ScopePicture::Osci2};
+        ScopePicture::Osci1, ScopePicture::Osci2};
     return graded[netInput + 2];
 }
 

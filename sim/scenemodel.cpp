@@ -79,7 +79,7 @@ void SceneModel::ShapeMouseDown(int neuron)
     canvas.Brush.Color = m_stateColor[std::size_t(state)];
     const Rect &hotspot = m_geometry.neurons[std::size_t(neuron - 1)];
     canvas.Ellipse(hotspot.left - kDiscOffsetLeft, hotspot.top, hotspot.left - kDiscOffsetRight,
-                   hotspot.top + kDiscSize);
+        hotspot.top + kDiscSize);
 }
 
 void SceneModel::ElectMouseDown()
@@ -96,10 +96,7 @@ void SceneModel::ElectMouseDown()
 // and the y values: those are the values that meet the drawn electrodes.
 Point SceneModel::somaTip() const { return {m_geometry.elect.left - 1, m_wireY}; }
 
-Point SceneModel::axonTip() const
-{
-    return {m_geometry.elect.left + m_geometry.elect.width - 12, m_wireY};
-}
+Point SceneModel::axonTip() const { return {m_geometry.elect.left + m_geometry.elect.width - 12, m_wireY}; }
 
 void SceneModel::drawWire(Point tip)
 {

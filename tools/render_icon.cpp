@@ -56,7 +56,7 @@ QImage icon(int size)
     painter.drawLine(QPointF(30, 30), QPointF(56, 30));
     painter.setPen(QPen(QColor(255, 255, 0), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPolyline(QPolygonF({QPointF(8, 54), QPointF(30, 54), QPointF(35, 54), QPointF(39, 38),
-                                    QPointF(42, 58), QPointF(45, 54), QPointF(58, 54)}));
+        QPointF(42, 58), QPointF(45, 54), QPointF(58, 54)}));
 
     painter.setPen(QPen(Qt::black, 2.0));
     painter.setBrush(QColor(150, 150, 150));

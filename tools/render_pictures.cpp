@@ -29,11 +29,11 @@ public:
         constexpr sim::Rgb fills[] = {sim::colors::white, sim::colors::lime, sim::colors::purple};
         return fills[state];
     }
-    void showScope(sim::ScopePicture) override {}
-    void bringToFront(sim::MusclePicture) override {}
-    void setTimerEnabled(bool) override {}
-    void setWindowEnabled(bool) override {}
-    void setStartButtonEnabled(bool) override {}
+    void showScope(sim::ScopePicture) override { }
+    void bringToFront(sim::MusclePicture) override { }
+    void setTimerEnabled(bool) override { }
+    void setWindowEnabled(bool) override { }
+    void setStartButtonEnabled(bool) override { }
 };
 
 void save(const QImage &image, const QDir &folder, const QString &name, int scale)
@@ -75,14 +75,16 @@ int main(int argc, char **argv)
                 const int y = scene.PathY(path, point);
                 dotted.Ellipse(x - 6, y - 6, x + 6, y + 6);
             }
-        save(assets::toImage(dotted), folder, parity ? QStringLiteral("scene-dots-odd") : QStringLiteral("scene-dots-even"),
-             scale);
+        save(assets::toImage(dotted), folder,
+            parity ? QStringLiteral("scene-dots-odd") : QStringLiteral("scene-dots-even"), scale);
     }
 
     for (sim::ScopePicture picture : sim::kScopePictures)
         save(assets::scopeScreen(picture), folder, QString::fromLatin1(sim::name(picture)), scale);
-    save(assets::musclePicture(sim::MusclePicture::MuscleRel), folder, QStringLiteral("MuscleRel"), scale * 2);
-    save(assets::musclePicture(sim::MusclePicture::MuscleCont), folder, QStringLiteral("MuscleCont"), scale * 2);
+    save(
+        assets::musclePicture(sim::MusclePicture::MuscleRel), folder, QStringLiteral("MuscleRel"), scale * 2);
+    save(assets::musclePicture(sim::MusclePicture::MuscleCont), folder, QStringLiteral("MuscleCont"),
+        scale * 2);
 
     const std::pair<assets::Glyph, const char *> glyphs[] = {
         {assets::Glyph::ButSortir, "ButSortir"},

@@ -45,15 +45,13 @@ bool InputBlocker::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyRelease:
     case QEvent::ShortcutOverride:
     case QEvent::HoverEnter:
-    case QEvent::HoverMove:
-        break;
+    case QEvent::HoverMove: break;
     case QEvent::Shortcut:
         // Whatever takes it, an action or the menu bar opening a menu on its
         // access key: while blocking, the blocked window is the only one with
         // shortcuts of its own.
         return true;
-    default:
-        return false;
+    default: return false;
     }
     auto *widget = qobject_cast<QWidget *>(watched);
     return widget && widget->window() == m_window;

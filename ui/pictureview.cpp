@@ -26,7 +26,7 @@ void PictureView::updatePart(const uchar *bits, qsizetype stride, const QRect &p
         return;
     for (int y = clipped.top(); y <= clipped.bottom(); ++y)
         std::memcpy(m_image.scanLine(y) + clipped.left(), bits + y * stride + clipped.left(),
-                    std::size_t(clipped.width()));
+            std::size_t(clipped.width()));
     update(clipped);
 }
 

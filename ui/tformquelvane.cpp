@@ -43,8 +43,8 @@ constexpr QRect kButDepart(56, 360, 89, 73);
 constexpr QRect kPanelO(200, 256, 257, 177);
 constexpr QRect kScreen(8, 24, 240, 148);
 
-constexpr std::array<const char *, sim::kNeuronCount> kNeuronNames = {"Shape1", "Shape2", "Shape3", "Shape4",
-                                                                      "Shape5"};
+constexpr std::array<const char *, sim::kNeuronCount> kNeuronNames
+    = {"Shape1", "Shape2", "Shape3", "Shape4", "Shape5"};
 
 // What each screen shows, for those who hear the window rather than see it.
 QString scopeDescription(sim::ScopePicture picture)
@@ -53,15 +53,19 @@ QString scopeDescription(sim::ScopePicture picture)
     case sim::ScopePicture::Oscivide: return QStringLiteral("Écran vide");
     case sim::ScopePicture::Osci_3:
         return QStringLiteral("Forte hyperpolarisation enregistrée au niveau du corps cellulaire");
-    case sim::ScopePicture::Osci_2: return QStringLiteral("Hyperpolarisation enregistrée au niveau du corps cellulaire");
+    case sim::ScopePicture::Osci_2:
+        return QStringLiteral("Hyperpolarisation enregistrée au niveau du corps cellulaire");
     case sim::ScopePicture::Osci_1:
         return QStringLiteral("Légère hyperpolarisation enregistrée au niveau du corps cellulaire");
     case sim::ScopePicture::Osci0: return QStringLiteral("Potentiel de repos : aucune variation enregistrée");
     case sim::ScopePicture::Osci1:
         return QStringLiteral("Légère dépolarisation enregistrée au niveau du corps cellulaire");
-    case sim::ScopePicture::Osci2: return QStringLiteral("Dépolarisation enregistrée au niveau du corps cellulaire");
-    case sim::ScopePicture::Osci3: return QStringLiteral("Potentiel d'action enregistré au niveau du corps cellulaire");
-    case sim::ScopePicture::OsciPA: return QStringLiteral("Potentiel d'action enregistré au niveau de l'axone");
+    case sim::ScopePicture::Osci2:
+        return QStringLiteral("Dépolarisation enregistrée au niveau du corps cellulaire");
+    case sim::ScopePicture::Osci3:
+        return QStringLiteral("Potentiel d'action enregistré au niveau du corps cellulaire");
+    case sim::ScopePicture::OsciPA:
+        return QStringLiteral("Potentiel d'action enregistré au niveau de l'axone");
     }
     return {};
 }
@@ -70,7 +74,9 @@ constexpr std::array<const char *, 3> kStateNames = {"inactif", "excitateur", "i
 
 QString neuronDescription(int neuron, int state)
 {
-    return QStringLiteral("Neurone %1 : %2").arg(neuron).arg(QString::fromUtf8(kStateNames[std::size_t(state)]));
+    return QStringLiteral("Neurone %1 : %2")
+        .arg(neuron)
+        .arg(QString::fromUtf8(kStateNames[std::size_t(state)]));
 }
 
 QString electrodeDescription(bool atSoma)
@@ -82,8 +88,7 @@ QString electrodeDescription(bool atSoma)
 QRect toQRect(sim::Rect r) { return {r.left, r.top, r.width, r.height}; }
 sim::Rect toSimRect(QRect r) { return {r.left(), r.top(), r.width(), r.height()}; }
 
-template <typename W>
-W *placed(W *widget, const char *name, const QRect &place)
+template <typename W> W *placed(W *widget, const char *name, const QRect &place)
 {
     widget->setObjectName(QString::fromLatin1(name));
     widget->setGeometry(place);
@@ -100,8 +105,8 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, QPoint at,
     return l;
 }
 
-QLabel *wrappedLabel(QWidget *parent, const char *name, const QString &text, const QRect &place, const QFont &font,
-                     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
+QLabel *wrappedLabel(QWidget *parent, const char *name, const QString &text, const QRect &place,
+    const QFont &font, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
 {
     auto *l = new QLabel(text, parent);
     l->setFont(font);
@@ -141,8 +146,8 @@ QIcon glyphIcon(assets::Glyph which)
     return icon;
 }
 
-QToolButton *glyphButton(QWidget *parent, const char *name, const QRect &place, assets::Glyph glyph,
-                         const QString &hint)
+QToolButton *glyphButton(
+    QWidget *parent, const char *name, const QRect &place, assets::Glyph glyph, const QString &hint)
 {
     auto *button = placed(new QToolButton(parent), name, place);
     button->setIcon(glyphIcon(glyph));
@@ -200,11 +205,12 @@ TFormQuelvane::~TFormQuelvane() = default;
 
 void TFormQuelvane::buildWindowComponents(QWidget *client)
 {
-    auto *sortir = glyphButton(client, "ButSortir", kButSortir, assets::Glyph::ButSortir,
-                               QStringLiteral("Quitter ce module"));
+    auto *sortir = glyphButton(
+        client, "ButSortir", kButSortir, assets::Glyph::ButSortir, QStringLiteral("Quitter ce module"));
     connect(sortir, &QToolButton::clicked, this, &TFormQuelvane::Quitter2Click);
 
-    auto *help = glyphButton(client, "ButHelp", kButHelp, assets::Glyph::ButHelp, QStringLiteral("Obtenir de l'aide"));
+    auto *help = glyphButton(
+        client, "ButHelp", kButHelp, assets::Glyph::ButHelp, QStringLiteral("Obtenir de l'aide"));
     m_butHelp = help;
     help->setEnabled(false);
     help->unsetCursor();
@@ -212,10 +218,11 @@ void TFormQuelvane::buildWindowComponents(QWidget *client)
     // reach the window and open the pop-up menu.
     help->installEventFilter(this);
 
-    wrappedLabel(client, "Label8", QStringLiteral("QUELVANE"), kLabel8, faceFont(17, Bold), Qt::AlignHCenter | Qt::AlignTop);
+    wrappedLabel(client, "Label8", QStringLiteral("QUELVANE"), kLabel8, faceFont(17, Bold),
+        Qt::AlignHCenter | Qt::AlignTop);
 
-    auto *effacer = glyphButton(client, "ButEffacer", kButEffacer, assets::Glyph::ButEffacer,
-                                QStringLiteral("Effacer l'écran"));
+    auto *effacer = glyphButton(
+        client, "ButEffacer", kButEffacer, assets::Glyph::ButEffacer, QStringLiteral("Effacer l'écran"));
     connect(effacer, &QToolButton::clicked, this, &TFormQuelvane::Effacer1Click);
 
     auto *panel1 = placed(new BevelPanel(Qt::white, QStringLiteral("Panel1"), client), "Panel1", kPanel1);
@@ -237,10 +244,11 @@ void TFormQuelvane::buildScene(QWidget *panel)
     m_muscleCont->setAccessibleName(QStringLiteral("Muscle"));
     m_muscleCont->setAccessibleDescription(QStringLiteral("Muscle contracté"));
 
-    m_image1 = placed(new PictureView(panel), "Image1",
-                      QRect(g.image1.x, g.image1.y, sim::kSceneWidth, sim::kSceneHeight));
+    m_image1 = placed(
+        new PictureView(panel), "Image1", QRect(g.image1.x, g.image1.y, sim::kSceneWidth, sim::kSceneHeight));
     m_image1->setImage(assets::toImage(m_canvas));
-    m_image1->setAccessibleName(QStringLiteral("Schéma : cinq neurones présynaptiques reliés à un motoneurone"));
+    m_image1->setAccessibleName(
+        QStringLiteral("Schéma : cinq neurones présynaptiques reliés à un motoneurone"));
 
     m_muscleRel = placed(new PictureView(panel), "MuscleRel", kMuscle);
     m_muscleRel->setImage(assets::musclePicture(sim::MusclePicture::MuscleRel));
@@ -248,13 +256,14 @@ void TFormQuelvane::buildScene(QWidget *panel)
     m_muscleRel->setAccessibleName(QStringLiteral("Muscle"));
     m_muscleRel->setAccessibleDescription(QStringLiteral("Muscle relâché"));
 
-    m_elect = placed(new Hotspot(QStringLiteral("Electrode : cliquer pour déplacer"), panel), "Elect",
-                     toQRect(g.elect));
+    m_elect = placed(
+        new Hotspot(QStringLiteral("Electrode : cliquer pour déplacer"), panel), "Elect", toQRect(g.elect));
     connect(m_elect, &Hotspot::pressed, this, &TFormQuelvane::ElectMouseDown);
 
     for (int n = 1; n <= sim::kNeuronCount; ++n) {
-        auto *hotspot = placed(new Hotspot(QStringLiteral("Neurone : cliquer pour activer / désactiver"), panel),
-                               kNeuronNames[std::size_t(n - 1)], toQRect(g.neurons[std::size_t(n - 1)]));
+        auto *hotspot
+            = placed(new Hotspot(QStringLiteral("Neurone : cliquer pour activer / désactiver"), panel),
+                kNeuronNames[std::size_t(n - 1)], toQRect(g.neurons[std::size_t(n - 1)]));
         connect(hotspot, &Hotspot::pressed, this, [this, n] { ShapeMouseDown(n); });
         m_neuronHotspots[std::size_t(n - 1)] = hotspot;
     }
@@ -272,11 +281,12 @@ void TFormQuelvane::buildScene(QWidget *panel)
     // The oscilloscope's electrode input: a marker the oscilloscope panel hides.
     m_shapeElec = placed(new QWidget(panel), "ShapeElec", toQRect(g.shapeElec));
 
-    m_shapeMoton = placed(new Hotspot(QStringLiteral("Motoneurone, cliquer pour diapo."), panel), "ShapeMoton",
-                          toQRect(g.shapeMoton));
+    m_shapeMoton = placed(new Hotspot(QStringLiteral("Motoneurone, cliquer pour diapo."), panel),
+        "ShapeMoton", toQRect(g.shapeMoton));
 
-    auto *scope = placed(new BevelPanel(kButtonFace, QStringLiteral("Pas d'oscilloscope pour ce niveau"), panel),
-                         "PanelO", kPanelO);
+    auto *scope
+        = placed(new BevelPanel(kButtonFace, QStringLiteral("Pas d'oscilloscope pour ce niveau"), panel),
+            "PanelO", kPanelO);
     buildOscilloscope(scope);
 }
 
@@ -294,12 +304,12 @@ void TFormQuelvane::buildLegend(QWidget *panel)
     constexpr std::array<QRect, 3> discs = {{{8, 32, 17, 17}, {8, 64, 17, 17}, {8, 96, 17, 17}}};
     const std::array<QColor, 3> fills = {Qt::white, QColor(0, 255, 0), QColor(128, 0, 128)};
     constexpr std::array<const char *, 3> names = {"Shapeleg0", "Shapeleg1", "Shapeleg2"};
-    for (int state = 2; state >= 0; --state)
-    {
-        m_legendDiscs[std::size_t(state)] = placed(new Disc(fills[std::size_t(state)], panel),
-                                                   names[std::size_t(state)], discs[std::size_t(state)]);
+    for (int state = 2; state >= 0; --state) {
+        m_legendDiscs[std::size_t(state)] = placed(
+            new Disc(fills[std::size_t(state)], panel), names[std::size_t(state)], discs[std::size_t(state)]);
         m_legendDiscs[std::size_t(state)]->setAccessibleName(
-            QStringLiteral("Couleur d'un neurone %1").arg(QString::fromUtf8(kStateNames[std::size_t(state)])));
+            QStringLiteral("Couleur d'un neurone %1")
+                .arg(QString::fromUtf8(kStateNames[std::size_t(state)])));
     }
     const QFont bold = faceFont(13, Bold);
     label(panel, "Label1", QString::fromUtf8(kStateNames[0]), {32, 32}, bold);
@@ -311,15 +321,16 @@ void TFormQuelvane::buildLegend(QWidget *panel)
 void TFormQuelvane::buildInstructions(QWidget *panel)
 {
     const QFont text = faceFont(10);
-    label(panel, "Label9", QStringLiteral("MODE D'EMPLOI :"), {8, 16}, faceFont(13, Bold | Italic | Underline));
+    label(
+        panel, "Label9", QStringLiteral("MODE D'EMPLOI :"), {8, 16}, faceFont(13, Bold | Italic | Underline));
     wrappedLabel(panel, "Label10", QStringLiteral("1) Activer au moins un neurone dans la fenêtre de gauche"),
-                 {8, 40, 129, 49}, text);
+        {8, 40, 129, 49}, text);
     wrappedLabel(panel, "Label11",
-                 QStringLiteral("2) Choisir l'un des deux emplacements possibles pour l'électrode"), {8, 88, 129, 49},
-                 text);
+        QStringLiteral("2) Choisir l'un des deux emplacements possibles pour l'électrode"), {8, 88, 129, 49},
+        text);
     wrappedLabel(panel, "Label12",
-                 QStringLiteral("3) Cliquer sur [DEPART] et observer le résultat sur l'écran de l'oscilloscope"),
-                 {8, 136, 129, 41}, text);
+        QStringLiteral("3) Cliquer sur [DEPART] et observer le résultat sur l'écran de l'oscilloscope"),
+        {8, 136, 129, 41}, text);
     label(panel, "Label13", QStringLiteral("Bon travail !!!"), {64, 184}, text);
 }
 
@@ -336,33 +347,35 @@ void TFormQuelvane::buildMenus()
     QMenu *fichier = bar->addMenu(QStringLiteral("&Fichier"));
     fichier->menuAction()->setObjectName(QStringLiteral("Fichier1"));
     connect(menuItem(fichier, "Quitter1", QStringLiteral("&Quitter"), QKeySequence(Qt::ALT | Qt::Key_F4)),
-            &QAction::triggered, this, &TFormQuelvane::Quitter2Click);
+        &QAction::triggered, this, &TFormQuelvane::Quitter2Click);
 
     QMenu *affichage = bar->addMenu(QStringLiteral("&Affichage"));
     affichage->menuAction()->setObjectName(QStringLiteral("Affichage1"));
-    connect(menuItem(affichage, "Effacrelcran1", QStringLiteral("&Effacer l'écran"), QKeySequence(Qt::Key_Delete)),
-            &QAction::triggered, this, &TFormQuelvane::Effacer1Click);
+    connect(menuItem(
+                affichage, "Effacrelcran1", QStringLiteral("&Effacer l'écran"), QKeySequence(Qt::Key_Delete)),
+        &QAction::triggered, this, &TFormQuelvane::Effacer1Click);
 
     QMenu *aide = bar->addMenu(QStringLiteral("A&ide"));
     aide->menuAction()->setObjectName(QStringLiteral("Aide2"));
     menuItem(aide, "Obtenirdelaide1", QStringLiteral("&Obtenir de l'aide"), QKeySequence(Qt::Key_F1));
-    connect(menuItem(aide, "Aproposdecelogiciel1", QStringLiteral("A propos de ce logiciel")), &QAction::triggered,
-            this, &TFormQuelvane::Aproposdecelogiciel1Click);
+    connect(menuItem(aide, "Aproposdecelogiciel1", QStringLiteral("A propos de ce logiciel")),
+        &QAction::triggered, this, &TFormQuelvane::Aproposdecelogiciel1Click);
 
     QAction *gap = bar->addAction(QStringLiteral("        "));
     gap->setObjectName(QStringLiteral("N2"));
 
     m_popup = new QMenu(this);
     m_popup->setObjectName(QStringLiteral("PopupMenu1"));
-    QAction *save = menuItem(m_popup, "Enregistrerlimagedelcran1", QStringLiteral("Enregistrer l'image de l'écran"),
-                             QKeySequence(Qt::CTRL | Qt::Key_S));
+    QAction *save = menuItem(m_popup, "Enregistrerlimagedelcran1",
+        QStringLiteral("Enregistrer l'image de l'écran"), QKeySequence(Qt::CTRL | Qt::Key_S));
     QMenu *oscilloscope = m_popup->addMenu(QStringLiteral("Affichage"));
     oscilloscope->menuAction()->setObjectName(QStringLiteral("Oscilloscope1"));
     connect(menuItem(oscilloscope, "Effacer1", QStringLiteral("Effacer"), QKeySequence(Qt::Key_Delete)),
-            &QAction::triggered, this, &TFormQuelvane::Effacer1Click);
+        &QAction::triggered, this, &TFormQuelvane::Effacer1Click);
     QAction *aide1 = menuItem(m_popup, "Aide1", QStringLiteral("Aide"), QKeySequence(Qt::SHIFT | Qt::Key_F1));
-    connect(menuItem(m_popup, "Quitter2", QStringLiteral("&Quitter ce module"), QKeySequence(Qt::ALT | Qt::Key_F4)),
-            &QAction::triggered, this, &TFormQuelvane::Quitter2Click);
+    connect(menuItem(m_popup, "Quitter2", QStringLiteral("&Quitter ce module"),
+                QKeySequence(Qt::ALT | Qt::Key_F4)),
+        &QAction::triggered, this, &TFormQuelvane::Quitter2Click);
     // The pop-up's own shortcuts are taken by the window as well; those it
     // shares with the menu bar are left to the bar, so that none is ambiguous.
     addAction(save);
@@ -460,7 +473,8 @@ void TFormQuelvane::ShapeMouseDown(int neuron)
 void TFormQuelvane::describeScene()
 {
     for (int n = 1; n <= sim::kNeuronCount; ++n)
-        m_neuronHotspots[std::size_t(n - 1)]->setAccessibleDescription(neuronDescription(n, m_scene.NeuronState(n)));
+        m_neuronHotspots[std::size_t(n - 1)]->setAccessibleDescription(
+            neuronDescription(n, m_scene.NeuronState(n)));
     m_elect->setAccessibleDescription(electrodeDescription(m_scene.ElectrodeAtSoma()));
 }
 
@@ -468,8 +482,8 @@ void TFormQuelvane::refreshScene()
 {
     const sim::Rect damage = m_canvas.takeDamage();
     if (!damage.isEmpty())
-        m_image1->updatePart(m_canvas.bits(), m_canvas.width(),
-                             QRect(damage.left, damage.top, damage.width, damage.height));
+        m_image1->updatePart(
+            m_canvas.bits(), m_canvas.width(), QRect(damage.left, damage.top, damage.width, damage.height));
 }
 
 sim::SceneGeometry TFormQuelvane::sceneGeometry() const

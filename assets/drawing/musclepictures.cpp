@@ -14,17 +14,17 @@ namespace assets::drawing {
 namespace {
 
 struct MuscleShape {
-    int top;        // first row drawn (tendon's end)
-    int bellyTop;   // first red row
+    int top; // first row drawn (tendon's end)
+    int bellyTop; // first red row
     int bellyBottom;
-    int bottom;     // last row drawn
+    int bottom; // last row drawn
     double fullness; // below 1: the belly bulges out sooner from its ends
 };
 
 constexpr MuscleShape kRelaxed = {1, 16, 76, 90, 0.85};
 constexpr MuscleShape kContracted = {20, 29, 63, 71, 0.38};
 
-constexpr double kCentreX = 11.5;     // the belly spans columns 1 to 21
+constexpr double kCentreX = 11.5; // the belly spans columns 1 to 21
 constexpr double kBellyHalfWidth = 10.5;
 constexpr double kTendonHalfWidth = 2.6;
 

@@ -36,7 +36,7 @@ struct Span {
 // A lobe of a star-shaped cell body: a dendrite's root, or the axon hillock.
 struct Lobe {
     double angleDeg; // 0 to the right, growing clockwise (y grows downwards)
-    double reach;    // pixels beyond the body's ellipse at the lobe's tip
+    double reach; // pixels beyond the body's ellipse at the lobe's tip
     double halfWidthDeg;
     double sharpness; // above 1, concave flanks and a pointed tip
 };
@@ -107,7 +107,10 @@ double angleBetween(double a, double b)
 double degrees(double radians) { return radians * 180.0 / kPi; }
 double radians(double deg) { return deg * kPi / 180.0; }
 
-double directionDeg(QPointF from, QPointF to) { return degrees(std::atan2(to.y() - from.y(), to.x() - from.x())); }
+double directionDeg(QPointF from, QPointF to)
+{
+    return degrees(std::atan2(to.y() - from.y(), to.x() - from.x()));
+}
 
 // The reach that brings a lobe's tip to a given point.
 double reachTo(const Span &body, QPointF target)
@@ -142,7 +145,7 @@ QPolygonF starOutline(const Span &body, const std::vector<Lobe> &lobes, double o
 constexpr double kOutlineHalfWidth = 0.625;
 
 void paintCell(QPainter &painter, const Span &body, const std::vector<Lobe> &lobes, QPointF nucleus,
-               double nucleusRx, double nucleusRy)
+    double nucleusRx, double nucleusRy)
 {
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);
@@ -174,10 +177,10 @@ void paintMotoneuron(QPainter &painter)
     const QPointF c = kMotoneuron.centre();
     std::vector<Lobe> lobes;
     lobes.push_back({directionDeg(c, pixelCentre({kMotorAxonFirstX, kMotorAxonRow})),
-                     reachTo(kMotoneuron, pixelCentre({kMotorAxonFirstX, kMotorAxonRow})), 30, 1.4});
+        reachTo(kMotoneuron, pixelCentre({kMotorAxonFirstX, kMotorAxonRow})), 30, 1.4});
     // Dendrites point away from the synapses and from the electrode under the cell body.
-    for (const Lobe &dendrite : {Lobe{-137, 9, 14, 2.2}, Lobe{-62, 9, 15, 2.2}, Lobe{-28, 7, 13, 2.2},
-                                 Lobe{36, 7, 13, 2.2}})
+    for (const Lobe &dendrite :
+        {Lobe{-137, 9, 14, 2.2}, Lobe{-62, 9, 15, 2.2}, Lobe{-28, 7, 13, 2.2}, Lobe{36, 7, 13, 2.2}})
         lobes.push_back(dendrite);
     // Each synapse lands on a low mound of the membrane that meets its bouton.
     for (int n = 0; n < 5; ++n) {

@@ -55,11 +55,11 @@ private:
     sim::Canvas &sceneCanvas() override { return canvas; }
     sim::SceneGeometry sceneGeometry() const override { return sim::kSceneGeometry; }
     sim::Rgb legendFill(int) const override { return colors::white; }
-    void showScope(sim::ScopePicture) override {}
-    void bringToFront(sim::MusclePicture) override {}
-    void setTimerEnabled(bool) override {}
-    void setWindowEnabled(bool) override {}
-    void setStartButtonEnabled(bool) override {}
+    void showScope(sim::ScopePicture) override { }
+    void bringToFront(sim::MusclePicture) override { }
+    void setTimerEnabled(bool) override { }
+    void setWindowEnabled(bool) override { }
+    void setStartButtonEnabled(bool) override { }
     sim::SceneModel scene{*this};
 };
 
@@ -149,7 +149,8 @@ void PicturesTest::axonsCarryTheDotsOfTheirPath()
     const sim::Point end = paths.point(path, 10);
     const sim::Point nucleus{269, 161};
     for (const auto &[x, y] : linePixels(end, nucleus))
-        QVERIFY2(scene.pixel(x, y) != sim::kWhiteIndex, qPrintable(QStringLiteral("gap at (%1,%2)").arg(x).arg(y)));
+        QVERIFY2(scene.pixel(x, y) != sim::kWhiteIndex,
+            qPrintable(QStringLiteral("gap at (%1,%2)").arg(x).arg(y)));
 }
 
 void PicturesTest::motoneuronAxonRunsToTheBarAtTheMuscle()
@@ -207,7 +208,8 @@ void PicturesTest::wiresAndStateDiscsLieOnWhite()
 {
     for (const sim::Point tip : {sim::Point{279, 224}, sim::Point{333, 224}})
         for (const auto &[x, y] : linePixels(tip, {300, 248}))
-            QVERIFY2(scene.pixel(x, y) == sim::kWhiteIndex, qPrintable(QStringLiteral("(%1,%2)").arg(x).arg(y)));
+            QVERIFY2(
+                scene.pixel(x, y) == sim::kWhiteIndex, qPrintable(QStringLiteral("(%1,%2)").arg(x).arg(y)));
     for (const sim::Rect &hotspot : sim::kSceneGeometry.neurons)
         for (int y = hotspot.top; y < hotspot.top + 16; ++y)
             for (int x = hotspot.left - 40; x < hotspot.left - 24; ++x)
@@ -220,16 +222,21 @@ void PicturesTest::cellBodiesFillTheirSpansAndTheCaptionStaysInItsBox()
         int x0, y0, x1, y1;
     };
     const Span bodies[] = {
-        {85, 34, 115, 61}, {85, 95, 117, 126}, {90, 152, 121, 184}, {91, 204, 124, 234}, {110, 262, 138, 290},
+        {85, 34, 115, 61},
+        {85, 95, 117, 126},
+        {90, 152, 121, 184},
+        {91, 204, 124, 234},
+        {110, 262, 138, 290},
         {253, 145, 293, 178},
     };
     for (const Span &s : bodies) {
         const int cx = (s.x0 + s.x1) / 2;
         const int cy = (s.y0 + s.y1) / 2;
         // Grey just inside each end of the span, white a dozen pixels beyond it.
-        for (const Pixel &p : {Pixel{s.x0 + 3, cy}, Pixel{s.x1 - 3, cy}, Pixel{cx, s.y0 + 3}, Pixel{cx, s.y1 - 3}})
+        for (const Pixel &p :
+            {Pixel{s.x0 + 3, cy}, Pixel{s.x1 - 3, cy}, Pixel{cx, s.y0 + 3}, Pixel{cx, s.y1 - 3}})
             QVERIFY2(scene.pixel(p.first, p.second) == kGrey,
-                     qPrintable(QStringLiteral("(%1,%2)").arg(p.first).arg(p.second)));
+                qPrintable(QStringLiteral("(%1,%2)").arg(p.first).arg(p.second)));
         QCOMPARE(scene.pixel(cx, s.y0 - 12), sim::kWhiteIndex);
         QCOMPARE(scene.pixel(cx, s.y1 + 12), sim::kWhiteIndex);
     }
@@ -241,7 +248,7 @@ void PicturesTest::cellBodiesFillTheirSpansAndTheCaptionStaysInItsBox()
             if (i == sim::kWhiteIndex)
                 continue;
             QVERIFY2(x >= 217 && x <= 372 && y >= 17 && y <= 42,
-                     qPrintable(QStringLiteral("ink outside the caption at (%1,%2)").arg(x).arg(y)));
+                qPrintable(QStringLiteral("ink outside the caption at (%1,%2)").arg(x).arg(y)));
             QVERIFY(i == kGrey || i == kSilver);
             ++captionPixels;
         }
@@ -282,13 +289,13 @@ void PicturesTest::screensShareTheGraticule()
 void PicturesTest::tracesHaveTheirShape_data()
 {
     QTest::addColumn<sim::ScopePicture>("picture");
-    QTest::addColumn<int>("peakRow");    // highest point (smallest row); 112 if none
+    QTest::addColumn<int>("peakRow"); // highest point (smallest row); 112 if none
     QTest::addColumn<int>("peakX0");
     QTest::addColumn<int>("peakX1");
-    QTest::addColumn<int>("troughRow");  // lowest point (largest row); 112 if none
+    QTest::addColumn<int>("troughRow"); // lowest point (largest row); 112 if none
     QTest::addColumn<int>("troughX0");
     QTest::addColumn<int>("troughX1");
-    QTest::addColumn<int>("restFrom");   // flat at row 112 from here to the edge
+    QTest::addColumn<int>("restFrom"); // flat at row 112 from here to the edge
 
     QTest::newRow("Osci0") << sim::ScopePicture::Osci0 << 112 << 0 << 0 << 112 << 0 << 0 << 20;
     QTest::newRow("Osci_1") << sim::ScopePicture::Osci_1 << 112 << 0 << 0 << 115 << 100 << 108 << 132;
@@ -338,7 +345,8 @@ void PicturesTest::tracesHaveTheirShape()
             }
     }
     for (const Pixel &p : trace)
-        QVERIFY2(reached.contains(p), qPrintable(QStringLiteral("stray trace pixel (%1,%2)").arg(p.first).arg(p.second)));
+        QVERIFY2(reached.contains(p),
+            qPrintable(QStringLiteral("stray trace pixel (%1,%2)").arg(p.first).arg(p.second)));
     QSet<int> columns;
     for (const Pixel &p : reached)
         columns.insert(p.first);
@@ -348,7 +356,8 @@ void PicturesTest::tracesHaveTheirShape()
     // At rest before the inputs arrive and after the potential has died away.
     for (const Pixel &p : trace) {
         if (p.first <= 80 || p.first >= restFrom)
-            QVERIFY2(p.second == 112, qPrintable(QStringLiteral("off rest at (%1,%2)").arg(p.first).arg(p.second)));
+            QVERIFY2(p.second == 112,
+                qPrintable(QStringLiteral("off rest at (%1,%2)").arg(p.first).arg(p.second)));
     }
 
     int top = 112, bottom = 112;
@@ -417,14 +426,15 @@ void PicturesTest::musclesHaveTheirBellyAndTendons()
                 red |= QRect(x, y, 1, 1);
         }
     QVERIFY2(std::abs(drawn.top() - top) <= 1 && std::abs(drawn.bottom() - bottom) <= 1,
-             qPrintable(QStringLiteral("drawn rows %1-%2").arg(drawn.top()).arg(drawn.bottom())));
+        qPrintable(QStringLiteral("drawn rows %1-%2").arg(drawn.top()).arg(drawn.bottom())));
     QVERIFY2(std::abs(red.top() - bellyTop) <= 1 && std::abs(red.bottom() - bellyBottom) <= 1,
-             qPrintable(QStringLiteral("belly rows %1-%2").arg(red.top()).arg(red.bottom())));
+        qPrintable(QStringLiteral("belly rows %1-%2").arg(red.top()).arg(red.bottom())));
     QCOMPARE(red.left(), 1);
     QCOMPARE(red.right(), 21);
     // The tendons are pale, not red, above and below the belly.
     const QRgb tendon = muscle.pixel(11, (top + bellyTop) / 2);
-    QVERIFY(qRed(tendon) > 180 && qGreen(tendon) > 160 && qBlue(tendon) > 130 && tendon != qRgb(255, 255, 255));
+    QVERIFY(
+        qRed(tendon) > 180 && qGreen(tendon) > 160 && qBlue(tendon) > 130 && tendon != qRgb(255, 255, 255));
 }
 
 void PicturesTest::glyphsHaveTheirSizeAndTransparentCorner_data()
@@ -468,7 +478,6 @@ void PicturesTest::glyphsHaveTheirSizeAndTransparentCorner()
     }
 }
 
-
 // The program carries the pictures as packed when it was built; they must be
 // exactly what the drawing code draws.
 void PicturesTest::carriedPicturesAreTheDrawnOnes()
@@ -481,11 +490,13 @@ void PicturesTest::carriedPicturesAreTheDrawnOnes()
         QVERIFY2(carried == drawn, sim::name(picture).data());
     }
     for (sim::MusclePicture picture : {sim::MusclePicture::MuscleRel, sim::MusclePicture::MuscleCont}) {
-        QCOMPARE(assets::musclePicture(picture).colorTable(), assets::drawing::musclePicture(picture).colorTable());
-        QVERIFY2(assets::musclePicture(picture) == assets::drawing::musclePicture(picture), sim::name(picture).data());
+        QCOMPARE(assets::musclePicture(picture).colorTable(),
+            assets::drawing::musclePicture(picture).colorTable());
+        QVERIFY2(assets::musclePicture(picture) == assets::drawing::musclePicture(picture),
+            sim::name(picture).data());
     }
-    for (assets::Glyph glyph :
-         {assets::Glyph::ButSortir, assets::Glyph::ButHelp, assets::Glyph::ButEffacer, assets::Glyph::ButDepart}) {
+    for (assets::Glyph glyph : {assets::Glyph::ButSortir, assets::Glyph::ButHelp, assets::Glyph::ButEffacer,
+             assets::Glyph::ButDepart}) {
         QCOMPARE(assets::glyph(glyph).colorTable(), assets::drawing::glyph(glyph).colorTable());
         QVERIFY(assets::glyph(glyph) == assets::drawing::glyph(glyph));
     }
@@ -524,9 +535,9 @@ void PicturesTest::packingRoundTrips()
 void PicturesTest::runsThatDoNotFillThePictureGiveNoPicture()
 {
     const QList<QRgb> table = {qRgb(0, 0, 0)};
-    const std::vector<unsigned char> short_ = {3, 0};   // 4 pixels for 5
-    const std::vector<unsigned char> long_ = {5, 0};    // 6 pixels for 5
-    const std::vector<unsigned char> odd = {4, 0, 0};   // a run cut in half
+    const std::vector<unsigned char> short_ = {3, 0}; // 4 pixels for 5
+    const std::vector<unsigned char> long_ = {5, 0}; // 6 pixels for 5
+    const std::vector<unsigned char> odd = {4, 0, 0}; // a run cut in half
     for (const auto *runs : {&short_, &long_, &odd}) {
         QVERIFY(assets::unpackImage({5, 1, table, *runs}).isNull());
         QVERIFY(assets::unpackIndices({5, 1, table, *runs}).empty());

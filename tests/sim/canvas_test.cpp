@@ -54,9 +54,7 @@ TEST(PaletteTest, complementPairsTheColoursTheSceneReliesOn)
         EXPECT_EQ(sim::nearestPaletteIndex(sim::kPalette16[i]), i);
 }
 
-class LineTest
-    : public testing::TestWithParam<std::tuple<sim::Point, sim::Point, PixelSet>> {
-};
+class LineTest : public testing::TestWithParam<std::tuple<sim::Point, sim::Point, PixelSet>> { };
 
 TEST_P(LineTest, coversFromTheStartUpToButNotIncludingTheEnd)
 {
@@ -69,15 +67,13 @@ TEST_P(LineTest, coversFromTheStartUpToButNotIncludingTheEnd)
     EXPECT_EQ(canvas.penPosition(), to);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, LineTest,
+INSTANTIATE_TEST_SUITE_P(Lines, LineTest,
     testing::Values(
         std::make_tuple(sim::Point{2, 3}, sim::Point{6, 3}, PixelSet{{2, 3}, {3, 3}, {4, 3}, {5, 3}}),
         std::make_tuple(sim::Point{6, 3}, sim::Point{2, 3}, PixelSet{{6, 3}, {5, 3}, {4, 3}, {3, 3}}),
         std::make_tuple(sim::Point{4, 1}, sim::Point{4, 4}, PixelSet{{4, 1}, {4, 2}, {4, 3}}),
         std::make_tuple(sim::Point{1, 1}, sim::Point{4, 4}, PixelSet{{1, 1}, {2, 2}, {3, 3}}),
-        std::make_tuple(sim::Point{0, 0}, sim::Point{4, 2},
-                        PixelSet{{0, 0}, {1, 1}, {2, 1}, {3, 2}}),
+        std::make_tuple(sim::Point{0, 0}, sim::Point{4, 2}, PixelSet{{0, 0}, {1, 1}, {2, 1}, {3, 2}}),
         std::make_tuple(sim::Point{5, 5}, sim::Point{5, 5}, PixelSet{})));
 
 TEST(LineTest, consecutiveLinesShareOnlyTheirJoint)

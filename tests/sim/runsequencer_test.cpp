@@ -15,11 +15,11 @@ using sim::ScopePicture;
 namespace {
 
 struct RunCase {
-    const char *states;   // one digit per neuron: 0 inactive, 1 excitatory, 2 inhibitory
+    const char *states; // one digit per neuron: 0 inactive, 1 excitatory, 2 inhibitory
     bool electrodeAtSoma;
     int netInput;
     bool firesPA;
-    const char *journal;  // every window operation, by tick (0 is the click)
+    const char *journal; // every window operation, by tick (0 is the click)
 };
 
 constexpr const char *kStart = "0: front MuscleRel, timer on, window off, start off";
@@ -152,10 +152,8 @@ TEST_P(RunTest, aSecondRunPlaysTheSameAndStartsWithTheMuscleRelaxed)
     EXPECT_EQ(window.journal(), journalOf(c.journal, c.firesPA));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Configurations, RunTest,
-    testing::Values(
-        RunCase{"00000", true, 0, false, "13: scope Osci0"},
+INSTANTIATE_TEST_SUITE_P(Configurations, RunTest,
+    testing::Values(RunCase{"00000", true, 0, false, "13: scope Osci0"},
         RunCase{"00000", false, 0, false, "17: scope Osci0"},
         RunCase{"11100", true, 3, true, "13: scope Osci3"},
         RunCase{"11100", false, 3, true, "17: scope OsciPA"},
@@ -176,9 +174,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ScopeTraceTest, followsTheNetInputAtTheSomaAndOnlyFiringOnTheAxon)
 {
     const ScopePicture atSoma[] = {
-        ScopePicture::Osci_3, ScopePicture::Osci_3, ScopePicture::Osci_3, ScopePicture::Osci_2,
-        ScopePicture::Osci_1, ScopePicture::Osci0,  ScopePicture::Osci1,  ScopePicture::Osci2,
-        ScopePicture::Osci3,  ScopePicture::Osci3,  ScopePicture::Osci3,
+        ScopePicture::Osci_3,
+        ScopePicture::Osci_3,
+        ScopePicture::Osci_3,
+        ScopePicture::Osci_2,
+        ScopePicture::Osci_1,
+        ScopePicture::Osci0,
+        ScopePicture::Osci1,
+        ScopePicture::Osci2,
+        ScopePicture::Osci3,
+        ScopePicture::Osci3,
+        ScopePicture::Osci3,
     };
     for (int net = -5; net <= 5; ++net) {
         EXPECT_EQ(sim::scopeTraceFor(net, true), atSoma[net + 5]) << net;

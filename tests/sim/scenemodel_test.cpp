@@ -46,10 +46,10 @@ TEST(PathTableTest, holdsTheAxonsFromTheirStartToTheirSynapse)
     scene.CreatePAPath();
 
     using Row = std::array<std::pair<int, int>, 11>;
-    const Row path0 = {{{294, 164}, {305, 163}, {316, 163}, {327, 163}, {338, 163}, {350, 163},
-                        {361, 163}, {372, 163}, {383, 163}, {394, 163}, {406, 163}}};
-    const Row path1 = {{{117, 60}, {132, 68}, {147, 76}, {162, 84}, {177, 92}, {192, 100},
-                        {207, 108}, {222, 116}, {237, 124}, {252, 132}, {267, 141}}};
+    const Row path0 = {{{294, 164}, {305, 163}, {316, 163}, {327, 163}, {338, 163}, {350, 163}, {361, 163},
+        {372, 163}, {383, 163}, {394, 163}, {406, 163}}};
+    const Row path1 = {{{117, 60}, {132, 68}, {147, 76}, {162, 84}, {177, 92}, {192, 100}, {207, 108},
+        {222, 116}, {237, 124}, {252, 132}, {267, 141}}};
     for (int i = 0; i < 11; ++i) {
         EXPECT_EQ(std::make_pair(scene.PathX(0, i), scene.PathY(0, i)), path0[i]) << "point " << i;
         EXPECT_EQ(std::make_pair(scene.PathX(1, i), scene.PathY(1, i)), path1[i]) << "point " << i;
@@ -99,9 +99,7 @@ TEST_F(SceneModelTest, initialisationEmptiesTheScopeAndDrawsOneWireFromTheSomaTi
     EXPECT_EQ(fresh.canvas.Pen.Mode, sim::PenMode::pmCopy);
 }
 
-class NeuronPressTest : public SceneModelTest,
-                        public testing::WithParamInterface<std::tuple<int, int>> {
-};
+class NeuronPressTest : public SceneModelTest, public testing::WithParamInterface<std::tuple<int, int>> { };
 
 TEST_P(NeuronPressTest, cyclesTheStateAndDrawsItsDiscBesideTheNeuron)
 {
@@ -140,13 +138,17 @@ TEST_P(NeuronPressTest, cyclesTheStateAndDrawsItsDiscBesideTheNeuron)
     EXPECT_EQ(window.journal(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryNeuron, NeuronPressTest,
-                         testing::Combine(testing::Range(1, 6), testing::Values(1, 2, 3, 4)));
+INSTANTIATE_TEST_SUITE_P(
+    EveryNeuron, NeuronPressTest, testing::Combine(testing::Range(1, 6), testing::Values(1, 2, 3, 4)));
 
 TEST_F(SceneModelTest, discsSitLeftOfEachNeuron)
 {
     const std::array<sim::Rect, 5> discs = {{
-        {48, 40, 16, 16}, {48, 96, 16, 16}, {48, 152, 16, 16}, {56, 208, 16, 16}, {72, 264, 16, 16},
+        {48, 40, 16, 16},
+        {48, 96, 16, 16},
+        {48, 152, 16, 16},
+        {56, 208, 16, 16},
+        {72, 264, 16, 16},
     }};
     for (int n = 1; n <= 5; ++n) {
         scene.ShapeMouseDown(n);

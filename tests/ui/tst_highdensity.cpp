@@ -37,8 +37,8 @@ void HighDensityTest::picturesStayCrispAtTwiceTheDensity()
     };
     // Only the picture's own colours: scaling blended none of them.
     const QSet<QRgb> scene = colours("Image1", 248); // the oscilloscope panel covers the rest
-    const QSet<QRgb> palette = {qRgb(255, 255, 255), qRgb(192, 192, 192), qRgb(128, 128, 128), qRgb(0, 0, 0),
-                                qRgb(255, 0, 0)};
+    const QSet<QRgb> palette
+        = {qRgb(255, 255, 255), qRgb(192, 192, 192), qRgb(128, 128, 128), qRgb(0, 0, 0), qRgb(255, 0, 0)};
     QVERIFY2(palette.contains(scene), "the scene was smoothed");
     QCOMPARE(colours("Oscillo", 148), QSet<QRgb>({qRgb(0, 0, 0), qRgb(255, 255, 255)}));
 

@@ -74,11 +74,17 @@ void SoakTest::randomActionsNeverBreakTheWindow()
     const QRgb white = qRgb(255, 255, 255);
 
     const char *menuItems[] = {"Quitter1", "Effacrelcran1", "Obtenirdelaide1", "Aproposdecelogiciel1", "N2",
-                               "Enregistrerlimagedelcran1", "Effacer1", "Aide1", "Quitter2"};
+        "Enregistrerlimagedelcran1", "Effacer1", "Aide1", "Quitter2"};
     const std::pair<int, Qt::KeyboardModifiers> keys[] = {
-        {Qt::Key_Delete, Qt::NoModifier}, {Qt::Key_F4, Qt::AltModifier},     {Qt::Key_F1, Qt::NoModifier},
-        {Qt::Key_F1, Qt::ShiftModifier},  {Qt::Key_S, Qt::ControlModifier},  {Qt::Key_Escape, Qt::NoModifier},
-        {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_F, Qt::AltModifier},      {Qt::Key_Down, Qt::NoModifier},
+        {Qt::Key_Delete, Qt::NoModifier},
+        {Qt::Key_F4, Qt::AltModifier},
+        {Qt::Key_F1, Qt::NoModifier},
+        {Qt::Key_F1, Qt::ShiftModifier},
+        {Qt::Key_S, Qt::ControlModifier},
+        {Qt::Key_Escape, Qt::NoModifier},
+        {Qt::Key_Return, Qt::NoModifier},
+        {Qt::Key_F, Qt::AltModifier},
+        {Qt::Key_Down, Qt::NoModifier},
     };
     const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
 
@@ -100,20 +106,16 @@ void SoakTest::randomActionsNeverBreakTheWindow()
 
         switch (pick(form.run().isRunning() ? 8 : 7)) {
         case 0:
-        case 1:
-            QTest::mouseClick(window, button, {}, anywhere);
-            break;
+        case 1: QTest::mouseClick(window, button, {}, anywhere); break;
         case 2: {
             // Aimed at the hotspots and the start button, where the action is.
-            const char *targets[] = {"Shape1", "Shape2", "Shape3", "Shape4", "Shape5", "Elect", "ButDepart",
-                                     "ShapeMoton"};
+            const char *targets[]
+                = {"Shape1", "Shape2", "Shape3", "Shape4", "Shape5", "Elect", "ButDepart", "ShapeMoton"};
             QWidget *target = form.findChild<QWidget *>(QString::fromLatin1(targets[pick(8)]));
             QTest::mouseClick(window, button, {}, target->mapTo(&form, target->rect().center()));
             break;
         }
-        case 3:
-            QTest::mouseDClick(window, button, {}, anywhere);
-            break;
+        case 3: QTest::mouseDClick(window, button, {}, anywhere); break;
         case 4: {
             const auto &[key, modifiers] = keys[pick(int(std::size(keys)))];
             QTest::keyClick(window, Qt::Key(key), modifiers);
@@ -127,9 +129,7 @@ void SoakTest::randomActionsNeverBreakTheWindow()
                 form.findChild<QAction *>(item)->trigger();
             }
             break;
-        case 6:
-            QTest::mouseMove(window, anywhere);
-            break;
+        case 6: QTest::mouseMove(window, anywhere); break;
         case 7:
             for (int ticks = pick(6); ticks > 0 && timer->isActive(); --ticks)
                 form.TimerTimer();
@@ -150,11 +150,13 @@ void SoakTest::randomActionsNeverBreakTheWindow()
         const QImage scene = form.findChild<ui::PictureView *>(QStringLiteral("Image1"))->image();
         auto wireIs = [&](const std::vector<Pixel> &wire, QRgb colour) {
             return std::all_of(wire.begin(), wire.end(),
-                               [&](const Pixel &p) { return scene.pixel(p.first, p.second) == colour; });
+                [&](const Pixel &p) { return scene.pixel(p.first, p.second) == colour; });
         };
         const bool atSoma = form.scene().ElectrodeAtSoma();
-        QVERIFY2(wireIs(atSoma ? somaWire : axonWire, red), qPrintable(where + QStringLiteral(": wire missing")));
-        QVERIFY2(wireIs(atSoma ? axonWire : somaWire, white), qPrintable(where + QStringLiteral(": two wires")));
+        QVERIFY2(
+            wireIs(atSoma ? somaWire : axonWire, red), qPrintable(where + QStringLiteral(": wire missing")));
+        QVERIFY2(
+            wireIs(atSoma ? axonWire : somaWire, white), qPrintable(where + QStringLiteral(": two wires")));
 
         if (running && !wasRunning) {
             sceneAtStart = scene;

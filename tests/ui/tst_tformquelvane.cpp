@@ -20,8 +20,8 @@
 
 #include <memory>
 
-using ui::TFormQuelvane;
 using sim::ScopePicture;
+using ui::TFormQuelvane;
 
 Q_DECLARE_METATYPE(sim::ScopePicture)
 Q_DECLARE_METATYPE(Qt::MouseButton)
@@ -89,25 +89,24 @@ private slots:
     void aboutBoxLayoutAndKeys();
 
 private:
-    template <typename T = QWidget>
-    T *component(const char *name) const
+    template <typename T = QWidget> T *component(const char *name) const
     {
         T *w = form->findChild<T *>(QString::fromLatin1(name));
         if (!w)
             qFatal("no component %s", name);
         return w;
     }
-    QPoint inWindow(const char *name, QPoint local) const { return component(name)->mapTo(form.get(), local); }
+    QPoint inWindow(const char *name, QPoint local) const
+    {
+        return component(name)->mapTo(form.get(), local);
+    }
     QPoint centreOf(const char *name) const { return inWindow(name, component(name)->rect().center()); }
     QWindow *window() const { return form->windowHandle(); }
     void press(const char *name, Qt::MouseButton button = Qt::LeftButton)
     {
         QTest::mouseClick(window(), button, {}, centreOf(name));
     }
-    void playToEnd()
-    {
-        QTRY_VERIFY_WITH_TIMEOUT(form->acceptsInput() && !form->run().isRunning(), 10000);
-    }
+    void playToEnd() { QTRY_VERIFY_WITH_TIMEOUT(form->acceptsInput() && !form->run().isRunning(), 10000); }
     QAction *action(const char *name) const
     {
         auto *a = form->findChild<QAction *>(QString::fromLatin1(name));
@@ -224,8 +223,8 @@ void FormQuelvaneTest::textsFontsAndColours_data()
     row("Label9", {8, 16}, "MODE D'EMPLOI :", 13, 7, false);
     row("Label10", {8, 40}, "1) Activer au moins un neurone dans la fenêtre de gauche", 10, 0, true);
     row("Label11", {8, 88}, "2) Choisir l'un des deux emplacements possibles pour l'électrode", 10, 0, true);
-    row("Label12", {8, 136}, "3) Cliquer sur [DEPART] et observer le résultat sur l'écran de l'oscilloscope", 10, 0,
-        true);
+    row("Label12", {8, 136}, "3) Cliquer sur [DEPART] et observer le résultat sur l'écran de l'oscilloscope",
+        10, 0, true);
     row("Label13", {64, 184}, "Bon travail !!!", 10, 0, false);
 }
 
@@ -264,10 +263,10 @@ void FormQuelvaneTest::componentsAreStackedInCreationOrder()
         return names;
     };
     QCOMPARE(childNames("Panel1"),
-             QStringList({"MuscleCont", "Image1", "MuscleRel", "Elect", "Shape1", "Shape2", "Shape3", "Shape4",
-                          "Shape5", "ButDepart", "ShapeElec", "ShapeMoton", "PanelO"}));
+        QStringList({"MuscleCont", "Image1", "MuscleRel", "Elect", "Shape1", "Shape2", "Shape3", "Shape4",
+            "Shape5", "ButDepart", "ShapeElec", "ShapeMoton", "PanelO"}));
     QCOMPARE(childNames("PanelLegende"),
-             QStringList({"Shapeleg2", "Shapeleg1", "Shapeleg0", "Label1", "Label2", "Label3", "Label4"}));
+        QStringList({"Shapeleg2", "Shapeleg1", "Shapeleg0", "Label1", "Label2", "Label3", "Label4"}));
     // What the mouse finds is the front one: the motoneuron over the electrode's corner.
     QWidget *panel = component("Panel1");
     QCOMPARE(frontChildAt(panel, {285, 180}), QStringLiteral("ShapeMoton"));
@@ -290,11 +289,13 @@ void FormQuelvaneTest::hintsAndCursors_data()
     QTest::newRow("ButSortir") << QStringLiteral("Quitter ce module") << int(Qt::UpArrowCursor);
     QTest::newRow("ButEffacer") << QStringLiteral("Effacer l'écran") << int(Qt::UpArrowCursor);
     QTest::newRow("ButHelp") << QStringLiteral("Obtenir de l'aide") << int(Qt::ArrowCursor);
-    QTest::newRow("ButDepart") << QStringLiteral("Cliquer ici pour lancer la simulation") << int(Qt::UpArrowCursor);
+    QTest::newRow("ButDepart") << QStringLiteral("Cliquer ici pour lancer la simulation")
+                               << int(Qt::UpArrowCursor);
     QTest::newRow("Elect") << QStringLiteral("Electrode : cliquer pour déplacer") << int(Qt::UpArrowCursor);
     for (const char *n : {"Shape1", "Shape2", "Shape3", "Shape4", "Shape5"})
         QTest::newRow(n) << neuron << int(Qt::UpArrowCursor);
-    QTest::newRow("ShapeMoton") << QStringLiteral("Motoneurone, cliquer pour diapo.") << int(Qt::UpArrowCursor);
+    QTest::newRow("ShapeMoton") << QStringLiteral("Motoneurone, cliquer pour diapo.")
+                                << int(Qt::UpArrowCursor);
     QTest::newRow("MuscleRel") << QStringLiteral("Muscle") << int(Qt::ArrowCursor);
     QTest::newRow("MuscleCont") << QStringLiteral("Muscle") << int(Qt::ArrowCursor);
 }
@@ -597,7 +598,7 @@ void FormQuelvaneTest::runPlaysThroughTheWindowsTimer()
     QCOMPARE(form->shownScope(), trace);
     QCOMPARE(form->frontMuscle(), contracts ? sim::MusclePicture::MuscleCont : sim::MusclePicture::MuscleRel);
     QCOMPARE(frontChildAt(component("Panel1"), {430, 150}),
-             QString::fromLatin1(contracts ? "MuscleCont" : "MuscleRel"));
+        QString::fromLatin1(contracts ? "MuscleCont" : "MuscleRel"));
     QVERIFY(component("ButDepart")->isEnabled());
     QCOMPARE(component<ui::PictureView>("Image1")->image(), before);
     QCOMPARE(component<ui::PictureView>("Oscillo")->image().pixelIndex(239, 112), 1);
@@ -675,7 +676,7 @@ void FormQuelvaneTest::accessibleNamesAndDescriptionsFollowTheScene()
         return accessible ? accessible->text(which) : QString();
     };
     for (const char *name : {"ButSortir", "ButEffacer", "ButHelp", "ButDepart", "Elect", "Shape1", "Shape5",
-                             "ShapeMoton", "MuscleRel"})
+             "ShapeMoton", "MuscleRel"})
         QCOMPARE(text(name, QAccessible::Name), component(name)->toolTip());
     QCOMPARE(text("Oscillo", QAccessible::Name), QStringLiteral("Écran de l'oscilloscope"));
     QCOMPARE(text("Shapeleg1", QAccessible::Name), QStringLiteral("Couleur d'un neurone excitateur"));
@@ -684,7 +685,7 @@ void FormQuelvaneTest::accessibleNamesAndDescriptionsFollowTheScene()
     QCOMPARE(text("Oscillo", QAccessible::Description), QStringLiteral("Écran vide"));
     QCOMPARE(text("Shape2", QAccessible::Description), QStringLiteral("Neurone 2 : inactif"));
     QCOMPARE(text("Elect", QAccessible::Description),
-             QStringLiteral("Électrode placée sur le corps cellulaire du motoneurone"));
+        QStringLiteral("Électrode placée sur le corps cellulaire du motoneurone"));
     press("Shape2");
     press("Shape2");
     QCOMPARE(text("Shape2", QAccessible::Description), QStringLiteral("Neurone 2 : inhibiteur"));
@@ -695,13 +696,14 @@ void FormQuelvaneTest::accessibleNamesAndDescriptionsFollowTheScene()
     press("ButDepart");
     playToEnd();
     QCOMPARE(text("Oscillo", QAccessible::Description),
-             QStringLiteral("Potentiel d'action enregistré au niveau du corps cellulaire"));
+        QStringLiteral("Potentiel d'action enregistré au niveau du corps cellulaire"));
     press("Elect");
-    QCOMPARE(text("Elect", QAccessible::Description), QStringLiteral("Électrode placée sur l'axone du motoneurone"));
+    QCOMPARE(text("Elect", QAccessible::Description),
+        QStringLiteral("Électrode placée sur l'axone du motoneurone"));
     press("ButDepart");
     playToEnd();
     QCOMPARE(text("Oscillo", QAccessible::Description),
-             QStringLiteral("Potentiel d'action enregistré au niveau de l'axone"));
+        QStringLiteral("Potentiel d'action enregistré au niveau de l'axone"));
     press("ButEffacer");
     QCOMPARE(text("Oscillo", QAccessible::Description), QStringLiteral("Écran vide"));
 }
@@ -749,7 +751,7 @@ void FormQuelvaneTest::aboutBoxLayoutAndKeys()
     QCOMPARE(updated->text(), QStringLiteral("dernière mise à jour : avril 2000"));
     QCOMPARE(updated->pos(), QPoint(104, 72));
     for (const auto &[name, place] : {std::pair{"StaticText1", QRect(104, 104, 153, 17)},
-                                      std::pair{"StaticText2", QRect(88, 136, 182, 17)}}) {
+             std::pair{"StaticText2", QRect(88, 136, 182, 17)}}) {
         auto *credit = about.findChild<QLabel *>(QString::fromLatin1(name));
         QCOMPARE(credit->geometry(), place);
         QVERIFY(credit->font().italic());
