@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Quelvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The built-in pictures, as drawn when the program was built (see
 // drawing/drawing.h) and packed into it.
 

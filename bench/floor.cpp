@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Quelvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The toolkit's floor: the least a Qt Widgets program of Quelvane's size does,
 // a frameless teal window of the same client area with a menu bar. Quelvane's
 // start-up and memory are measured against it.

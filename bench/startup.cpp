@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Quelvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts programs on the current X display and measures them from outside:
 //   startup RUNS program [program...]
 // For each run of each program: the time from the start of the process to the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Quelvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The CPU cost of a run's tick in the real window (offscreen): the model's
 // tick and the repaint of what it changed, and of a whole run of 24 ticks.
 

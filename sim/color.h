@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Quelvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <array>
@@ -35,12 +38,14 @@ inline constexpr Rgb white{255, 255, 255};
 // symmetric, so the complement of index i is 15 - i (black and white, red and
 // teal, grey and silver, lime and purple...), which is how the inverting pen
 // works on a picture held as palette indices.
+// clang-format off
 inline constexpr std::array<Rgb, 16> kPalette16 = {
-    colors::black,  colors::navy,   colors::green, colors::teal,
-    colors::maroon, colors::purple, colors::olive, colors::grey,
-    colors::silver, colors::blue,   colors::lime,  colors::aqua,
+    colors::black,  colors::navy,   colors::green,   colors::teal,
+    colors::maroon, colors::purple, colors::olive,   colors::grey,
+    colors::silver, colors::blue,   colors::lime,    colors::aqua,
     colors::red,    colors::fuchsia, colors::yellow, colors::white,
 };
+// clang-format on
 
 using PaletteIndex = std::uint8_t;
 

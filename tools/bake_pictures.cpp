@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Quelvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws every built-in picture and writes them, packed, as C++ source for the
 // program to carry:
 //   bake-pictures output.inc

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Quelvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the application icon, a motoneuron firing, at the sizes the desktop's
 // icon theme asks for:
 //   render-icon folder name

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Quelvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes every built-in picture to PNG, enlarged without smoothing, so that a
 // developer can look at them pixel by pixel:
 //   render-pictures [folder] [scale]

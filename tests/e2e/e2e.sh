@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 L'équipe Quelvane
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under a private X server with no window manager, used as a
 # learner would: xdotool moves the pointer and presses keys, and every check
 # reads the screen. Waits poll the screen until their condition holds.

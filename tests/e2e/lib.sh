@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 L'équipe Quelvane
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared by the end-to-end tests: a private X server with no window manager,
 # screen reading, polling waits and the program's landmarks on screen.
 # The caller sets app to the program's path before sourcing this file.

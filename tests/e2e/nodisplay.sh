@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 L'équipe Quelvane
+# SPDX-License-Identifier: GPL-3.0-or-later
 # With no display, or one that cannot be reached, the program says so in one
 # sentence and fails; it must not abort or dump core.
 #   nodisplay.sh path/to/quelvane

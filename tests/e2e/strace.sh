@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 L'équipe Quelvane
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A whole run of the real program under strace: it must write no file (outside
 # /dev and /proc) and open no socket but the one to the display.
 #   strace.sh path/to/quelvane

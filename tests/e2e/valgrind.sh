@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 L'équipe Quelvane
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One whole run of the real program under valgrind's memcheck: no block that
 # the program's own code allocated may be definitely lost.
 #   valgrind.sh path/to/quelvane

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 L'équipe Quelvane
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package, checks what it holds and needs, validates its
 # desktop entry and AppStream file, then unpacks it into a scratch root and
 # starts the program from there under Xvfb.
