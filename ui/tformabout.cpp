@@ -5,6 +5,7 @@
 
 #include "fonts.h"
 #include "screencentre.h"
+#include "windowlayout.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,7 +16,11 @@ namespace ui {
 
 namespace {
 
-constexpr int kDesignDpi = 96;
+namespace layout = sim::layout::about;
+
+QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
+
+QColor toQColor(sim::Rgb c) { return {c.r, c.g, c.b}; }
 
 QIcon checkMarkIcon()
 {
@@ -23,7 +28,7 @@ QIcon checkMarkIcon()
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0, 128, 0), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(toQColor(layout::kCheckMark), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPolyline(QPolygonF({QPointF(2.5, 8.5), QPointF(6.5, 12.5), QPointF(13.5, 3.5)}));
     return QIcon(pixmap);
 }
@@ -34,50 +39,48 @@ TFormAbout::TFormAbout(QWidget *parent)
     : QDialog(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("FormAbout"));
-    setWindowTitle(QStringLiteral("A propos"));
+    setWindowTitle(text(layout::kWindowTitle));
     setModal(true);
 
     // Laid out for 96 pixels per inch, and scaled with the system's setting.
-    const double scale = std::max(1.0, logicalDpiY() / double(kDesignDpi));
+    const double scale = std::max(1.0, logicalDpiY() / double(layout::kDesignDpi));
     auto px = [scale](int v) { return int(v * scale + 0.5); };
-    auto at = [px](int l, int t, int w, int h) { return QRect(px(l), px(t), px(w), px(h)); };
+    auto at = [px](sim::Rect r) { return QRect(px(r.left), px(r.top), px(r.width), px(r.height)); };
+    auto font = [px](const sim::layout::Font &f) { return faceFont(px(f.pixelSize), f.style); };
 
     setFixedSize(px(kClientWidth), px(kClientHeight));
-    setFont(faceFont(px(11)));
+    setFont(font(layout::kWindowFont));
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0, 128, 128));
-    pal.setColor(QPalette::WindowText, Qt::black);
+    pal.setColor(QPalette::Window, toQColor(layout::kWindowColor));
+    pal.setColor(QPalette::WindowText, toQColor(layout::kWindowFont.color));
     setPalette(pal);
     setAutoFillBackground(true);
 
-    auto *title = new QLabel(QStringLiteral("Quelvane"), this);
-    title->setObjectName(QStringLiteral("Label1"));
-    title->setFont(faceFont(px(24)));
+    auto *title = new QLabel(text(layout::kLabel1.text), this);
+    title->setObjectName(text(layout::kLabel1.name));
+    title->setFont(font(layout::kLabel1.font));
     title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    title->setWordWrap(true);
+    title->setWordWrap(layout::kLabel1.wordWrap);
     QPalette yellow = title->palette();
-    yellow.setColor(QPalette::WindowText, QColor(255, 255, 0));
+    yellow.setColor(QPalette::WindowText, toQColor(layout::kLabel1.font.color));
     title->setPalette(yellow);
-    title->setGeometry(at(0, 0, kClientWidth, 29));
+    title->setGeometry(at(layout::kLabel1.place));
 
-    auto *updated = new QLabel(QStringLiteral("dernière mise à jour : avril 2000"), this);
-    updated->setObjectName(QStringLiteral("Label2"));
-    updated->move(px(104), px(72));
+    auto *updated = new QLabel(text(layout::kLabel2.text), this);
+    updated->setObjectName(text(layout::kLabel2.name));
+    updated->move(px(layout::kLabel2.place.left), px(layout::kLabel2.place.top));
     updated->adjustSize();
 
-    auto *author = new QLabel(QStringLiteral("Conception : l'équipe Quelvane"), this);
-    author->setObjectName(QStringLiteral("StaticText1"));
-    author->setFont(faceFont(px(11), Italic));
-    author->setGeometry(at(104, 104, 153, 17));
+    for (const sim::layout::Label &credit : {layout::kStaticText1, layout::kStaticText2}) {
+        auto *line = new QLabel(text(credit.text), this);
+        line->setObjectName(text(credit.name));
+        line->setFont(font(credit.font));
+        line->setGeometry(at(credit.place));
+    }
 
-    auto *funding = new QLabel(QStringLiteral("Réalisé avec des fonds publics"), this);
-    funding->setObjectName(QStringLiteral("StaticText2"));
-    funding->setFont(faceFont(px(11), Italic));
-    funding->setGeometry(at(88, 136, 182, 17));
-
-    m_ok = new QPushButton(checkMarkIcon(), QStringLiteral("OK"), this);
-    m_ok->setObjectName(QStringLiteral("BitBtn1"));
-    m_ok->setGeometry(at(144, 168, 75, 25));
+    m_ok = new QPushButton(checkMarkIcon(), text(layout::kBitBtn1Caption), this);
+    m_ok->setObjectName(text(layout::kBitBtn1Name));
+    m_ok->setGeometry(at(layout::kBitBtn1));
     m_ok->setDefault(true);
     m_ok->setCursor(Qt::UpArrowCursor);
     connect(m_ok, &QPushButton::clicked, this, &TFormAbout::BitBtn1Click);

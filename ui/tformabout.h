@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "windowlayout.h"
+
 #include <QDialog>
 
 class QPushButton;
@@ -15,8 +17,8 @@ namespace ui {
 class TFormAbout : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int kClientWidth = 352;
-    static constexpr int kClientHeight = 211;
+    static constexpr int kClientWidth = sim::layout::about::kClientWidth;
+    static constexpr int kClientHeight = sim::layout::about::kClientHeight;
 
     explicit TFormAbout(QWidget *parent = nullptr);
 

@@ -16,6 +16,7 @@
 #include "scopescreens.h"
 #include "screencentre.h"
 #include "tformabout.h"
+#include "windowlayout.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -25,29 +26,42 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
 
-const QColor kTeal(0, 128, 128);
-const QColor kButtonFace(192, 192, 192);
+namespace layout = sim::layout;
 
-// Places, as left, top, width, height in the parent's pixels.
-constexpr QRect kButSortir(592, 400, 33, 33);
-constexpr QRect kButHelp(512, 400, 33, 33);
-constexpr QRect kLabel8(488, 0, 128, 41);
-constexpr QRect kButEffacer(480, 400, 33, 33);
-constexpr QRect kPanel1(8, 0, 465, 441);
-constexpr QRect kPanelLegende(480, 44, 145, 121);
-constexpr QRect kPanel2(480, 168, 145, 201);
+QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
 
-constexpr QRect kMuscle(419, 128, 24, 95);
-constexpr QRect kButDepart(56, 360, 89, 73);
-constexpr QRect kPanelO(200, 256, 257, 177);
-constexpr QRect kScreen(8, 24, 240, 148);
+QColor toQColor(sim::Rgb c) { return {c.r, c.g, c.b}; }
 
-constexpr std::array<const char *, sim::kNeuronCount> kNeuronNames
-    = {"Shape1", "Shape2", "Shape3", "Shape4", "Shape5"};
+QFont toQFont(const layout::Font &font)
+{
+    // The style bits of the table are those of faceFont.
+    return faceFont(font.pixelSize, font.style);
+}
+
+QKeySequence toQKeySequence(const layout::Shortcut &shortcut)
+{
+    int key = 0;
+    switch (shortcut.key) {
+    case layout::Key::None: return {};
+    case layout::Key::Delete: key = Qt::Key_Delete; break;
+    case layout::Key::F1: key = Qt::Key_F1; break;
+    case layout::Key::F4: key = Qt::Key_F4; break;
+    case layout::Key::S: key = Qt::Key_S; break;
+    }
+    if (shortcut.modifiers & layout::Shift)
+        key |= Qt::SHIFT;
+    if (shortcut.modifiers & layout::Ctrl)
+        key |= Qt::CTRL;
+    if (shortcut.modifiers & layout::Alt)
+        key |= Qt::ALT;
+    return QKeySequence(key);
+}
 
 // What each screen shows, for those who hear the window rather than see it.
 QString scopeDescription(sim::ScopePicture picture)
@@ -73,13 +87,9 @@ QString scopeDescription(sim::ScopePicture picture)
     return {};
 }
 
-constexpr std::array<const char *, 3> kStateNames = {"inactif", "excitateur", "inhibiteur"};
-
 QString neuronDescription(int neuron, int state)
 {
-    return QStringLiteral("Neurone %1 : %2")
-        .arg(neuron)
-        .arg(QString::fromUtf8(kStateNames[std::size_t(state)]));
+    return QStringLiteral("Neurone %1 : %2").arg(neuron).arg(text(layout::kStateNames[std::size_t(state)]));
 }
 
 QString electrodeDescription(bool atSoma)
@@ -91,31 +101,29 @@ QString electrodeDescription(bool atSoma)
 QRect toQRect(sim::Rect r) { return {r.left, r.top, r.width, r.height}; }
 sim::Rect toSimRect(QRect r) { return {r.left(), r.top(), r.width(), r.height()}; }
 
-template <typename W> W *placed(W *widget, const char *name, const QRect &place)
+template <typename W> W *placed(W *widget, std::string_view name, sim::Rect place)
 {
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(place);
+    widget->setObjectName(text(name));
+    widget->setGeometry(toQRect(place));
     return widget;
 }
 
-QLabel *label(QWidget *parent, const char *name, const QString &text, QPoint at, const QFont &font)
+// A label of the table: fixed size and word-wrapped, or sized to its text.
+QLabel *label(QWidget *parent, const layout::Label &spec)
 {
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setFont(font);
-    l->move(at);
-    l->adjustSize();
+    auto *l = new QLabel(text(spec.text), parent);
+    l->setObjectName(text(spec.name));
+    l->setFont(toQFont(spec.font));
+    if (spec.wordWrap) {
+        l->setWordWrap(true);
+        l->setAlignment(spec.align == layout::Align::TopCentre ? Qt::AlignHCenter | Qt::AlignTop
+                                                               : Qt::AlignLeft | Qt::AlignTop);
+        l->setGeometry(toQRect(spec.place));
+    } else {
+        l->move(spec.place.left, spec.place.top);
+        l->adjustSize();
+    }
     return l;
-}
-
-QLabel *wrappedLabel(QWidget *parent, const char *name, const QString &text, const QRect &place,
-    const QFont &font, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
-{
-    auto *l = new QLabel(text, parent);
-    l->setFont(font);
-    l->setWordWrap(true);
-    l->setAlignment(alignment);
-    return placed(l, name, place);
 }
 
 // One 16 x 16 image of a glyph strip, its transparent colour (that of the
@@ -149,24 +157,28 @@ QIcon glyphIcon(assets::Glyph which)
     return icon;
 }
 
-QToolButton *glyphButton(
-    QWidget *parent, const char *name, const QRect &place, assets::Glyph glyph, const QString &hint)
+QToolButton *glyphButton(QWidget *parent, const layout::GlyphButton &spec, assets::Glyph glyph)
 {
-    auto *button = placed(new QToolButton(parent), name, place);
+    auto *button = placed(new QToolButton(parent), spec.name, spec.place);
     button->setIcon(glyphIcon(glyph));
     button->setIconSize(QSize(assets::kGlyphSize, assets::kGlyphSize));
-    button->setToolTip(hint);
-    button->setAccessibleName(hint);
+    button->setToolTip(text(spec.hint));
+    button->setAccessibleName(text(spec.hint));
     button->setCursor(Qt::UpArrowCursor);
     button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
 
-QAction *menuItem(QMenu *menu, const char *name, const QString &caption, const QKeySequence &shortcut = {})
+BevelPanel *panel(QWidget *parent, const layout::Panel &spec)
 {
-    QAction *action = menu->addAction(caption);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcut(shortcut);
+    return placed(new BevelPanel(toQColor(spec.face), text(spec.caption), parent), spec.name, spec.place);
+}
+
+QAction *menuItem(QMenu *menu, const layout::MenuEntry &entry)
+{
+    QAction *action = menu->addAction(text(entry.caption));
+    action->setObjectName(text(entry.name));
+    action->setShortcut(toQKeySequence(entry.shortcut));
     return action;
 }
 
@@ -177,11 +189,11 @@ TFormQuelvane::TFormQuelvane(QWidget *parent)
     , m_canvas(assets::scenePicture())
 {
     setObjectName(QStringLiteral("FormQuelvane"));
-    setWindowTitle(QStringLiteral("Quelvane"));
-    setFont(faceFont(11));
+    setWindowTitle(text(layout::kWindowTitle));
+    setFont(toQFont(layout::kWindowFont));
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, kTeal);
-    pal.setColor(QPalette::WindowText, Qt::black);
+    pal.setColor(QPalette::Window, toQColor(layout::kWindowColor));
+    pal.setColor(QPalette::WindowText, toQColor(layout::kWindowFont.color));
     setPalette(pal);
 
     m_timer = new QTimer(this);
@@ -208,32 +220,28 @@ TFormQuelvane::~TFormQuelvane() = default;
 
 void TFormQuelvane::buildWindowComponents(QWidget *client)
 {
-    auto *sortir = glyphButton(
-        client, "ButSortir", kButSortir, assets::Glyph::ButSortir, QStringLiteral("Quitter ce module"));
+    auto *sortir = glyphButton(client, layout::kButSortir, assets::Glyph::ButSortir);
     connect(sortir, &QToolButton::clicked, this, &TFormQuelvane::Quitter2Click);
 
-    auto *help = glyphButton(
-        client, "ButHelp", kButHelp, assets::Glyph::ButHelp, QStringLiteral("Obtenir de l'aide"));
+    auto *help = glyphButton(client, layout::kButHelp, assets::Glyph::ButHelp);
     m_butHelp = help;
-    help->setEnabled(false);
+    help->setEnabled(layout::kButHelp.enabled);
     help->unsetCursor();
     // A disabled button swallows its clicks; a right-click there must still
     // reach the window and open the pop-up menu.
     help->installEventFilter(this);
 
-    wrappedLabel(client, "Label8", QStringLiteral("QUELVANE"), kLabel8, faceFont(17, Bold),
-        Qt::AlignHCenter | Qt::AlignTop);
+    label(client, layout::kLabel8);
 
-    auto *effacer = glyphButton(
-        client, "ButEffacer", kButEffacer, assets::Glyph::ButEffacer, QStringLiteral("Effacer l'écran"));
+    auto *effacer = glyphButton(client, layout::kButEffacer, assets::Glyph::ButEffacer);
     connect(effacer, &QToolButton::clicked, this, &TFormQuelvane::Effacer1Click);
 
-    auto *panel1 = placed(new BevelPanel(Qt::white, QStringLiteral("Panel1"), client), "Panel1", kPanel1);
+    auto *panel1 = panel(client, layout::kPanel1);
     buildScene(panel1);
-    auto *legend = placed(new BevelPanel(kButtonFace, QString(), client), "PanelLegende", kPanelLegende);
+    auto *legend = panel(client, layout::kPanelLegende);
     buildLegend(legend);
-    auto *instructions = placed(new BevelPanel(kButtonFace, QString(), client), "Panel2", kPanel2);
-    instructions->setFont(faceFont(10));
+    auto *instructions = panel(client, layout::kPanel2);
+    instructions->setFont(toQFont(layout::kPanel2Font));
     buildInstructions(instructions);
 }
 
@@ -241,100 +249,79 @@ void TFormQuelvane::buildScene(QWidget *panel)
 {
     const sim::SceneGeometry &g = sim::kSceneGeometry;
 
-    m_muscleCont = placed(new PictureView(panel), "MuscleCont", kMuscle);
+    m_muscleCont = placed(new PictureView(panel), "MuscleCont", layout::kMuscle);
     m_muscleCont->setImage(assets::musclePicture(sim::MusclePicture::MuscleCont));
-    m_muscleCont->setToolTip(QStringLiteral("Muscle"));
-    m_muscleCont->setAccessibleName(QStringLiteral("Muscle"));
+    m_muscleCont->setToolTip(text(layout::kMuscleHint));
+    m_muscleCont->setAccessibleName(text(layout::kMuscleHint));
     m_muscleCont->setAccessibleDescription(QStringLiteral("Muscle contracté"));
 
     m_image1 = placed(
-        new PictureView(panel), "Image1", QRect(g.image1.x, g.image1.y, sim::kSceneWidth, sim::kSceneHeight));
+        new PictureView(panel), "Image1", {g.image1.x, g.image1.y, sim::kSceneWidth, sim::kSceneHeight});
     m_image1->setImage(assets::toImage(m_canvas));
     m_image1->setAccessibleName(
         QStringLiteral("Schéma : cinq neurones présynaptiques reliés à un motoneurone"));
 
-    m_muscleRel = placed(new PictureView(panel), "MuscleRel", kMuscle);
+    m_muscleRel = placed(new PictureView(panel), "MuscleRel", layout::kMuscle);
     m_muscleRel->setImage(assets::musclePicture(sim::MusclePicture::MuscleRel));
-    m_muscleRel->setToolTip(QStringLiteral("Muscle"));
-    m_muscleRel->setAccessibleName(QStringLiteral("Muscle"));
+    m_muscleRel->setToolTip(text(layout::kMuscleHint));
+    m_muscleRel->setAccessibleName(text(layout::kMuscleHint));
     m_muscleRel->setAccessibleDescription(QStringLiteral("Muscle relâché"));
 
-    m_elect = placed(
-        new Hotspot(QStringLiteral("Electrode : cliquer pour déplacer"), panel), "Elect", toQRect(g.elect));
+    m_elect = placed(new Hotspot(text(layout::kElectHint), panel), "Elect", g.elect);
     connect(m_elect, &Hotspot::pressed, this, &TFormQuelvane::ElectMouseDown);
 
     for (int n = 1; n <= sim::kNeuronCount; ++n) {
-        auto *hotspot
-            = placed(new Hotspot(QStringLiteral("Neurone : cliquer pour activer / désactiver"), panel),
-                kNeuronNames[std::size_t(n - 1)], toQRect(g.neurons[std::size_t(n - 1)]));
+        auto *hotspot = placed(new Hotspot(text(layout::kNeuronHint), panel),
+            layout::kNeuronNames[std::size_t(n - 1)], g.neurons[std::size_t(n - 1)]);
         connect(hotspot, &Hotspot::pressed, this, [this, n] { ShapeMouseDown(n); });
         m_neuronHotspots[std::size_t(n - 1)] = hotspot;
     }
 
-    m_butDepart = placed(new QPushButton(QStringLiteral("Départ"), panel), "ButDepart", kButDepart);
-    m_butDepart->setFont(faceFont(13));
+    m_butDepart
+        = placed(new QPushButton(text(layout::kButDepartCaption), panel), "ButDepart", layout::kButDepart);
+    m_butDepart->setFont(toQFont(layout::kButDepartFont));
     m_butDepart->setIcon(glyphIcon(assets::Glyph::ButDepart));
     m_butDepart->setIconSize(QSize(assets::kGlyphSize, assets::kGlyphSize));
-    m_butDepart->setToolTip(QStringLiteral("Cliquer ici pour lancer la simulation"));
+    m_butDepart->setToolTip(text(layout::kButDepartHint));
     m_butDepart->setAccessibleName(m_butDepart->toolTip());
     m_butDepart->setCursor(Qt::UpArrowCursor);
     m_butDepart->setFocusPolicy(Qt::NoFocus);
     connect(m_butDepart, &QPushButton::clicked, this, &TFormQuelvane::ButDepartClick);
 
     // The oscilloscope's electrode input: a marker the oscilloscope panel hides.
-    m_shapeElec = placed(new QWidget(panel), "ShapeElec", toQRect(g.shapeElec));
+    m_shapeElec = placed(new QWidget(panel), "ShapeElec", g.shapeElec);
 
-    m_shapeMoton = placed(new Hotspot(QStringLiteral("Motoneurone, cliquer pour diapo."), panel),
-        "ShapeMoton", toQRect(g.shapeMoton));
+    m_shapeMoton = placed(new Hotspot(text(layout::kShapeMotonHint), panel), "ShapeMoton", g.shapeMoton);
 
-    auto *scope
-        = placed(new BevelPanel(kButtonFace, QStringLiteral("Pas d'oscilloscope pour ce niveau"), panel),
-            "PanelO", kPanelO);
-    buildOscilloscope(scope);
+    buildOscilloscope(ui::panel(panel, layout::kPanelO));
 }
 
 void TFormQuelvane::buildOscilloscope(QWidget *panel)
 {
-    m_oscillo = placed(new PictureView(panel), "Oscillo", kScreen);
+    m_oscillo = placed(new PictureView(panel), "Oscillo", layout::kScreen);
     m_oscillo->setAccessibleName(QStringLiteral("Écran de l'oscilloscope"));
     showScope(sim::ScopePicture::Oscivide);
-    label(panel, "Label5", QStringLiteral("référence"), {168, 4}, faceFont(12));
-    label(panel, "Label6", QStringLiteral("électrode"), {88, 4}, faceFont(12));
+    for (const layout::Label &spec : layout::kScopeLabels)
+        label(panel, spec);
 }
 
 void TFormQuelvane::buildLegend(QWidget *panel)
 {
-    constexpr std::array<QRect, 3> discs = {{{8, 32, 17, 17}, {8, 64, 17, 17}, {8, 96, 17, 17}}};
-    const std::array<QColor, 3> fills = {Qt::white, QColor(0, 255, 0), QColor(128, 0, 128)};
-    constexpr std::array<const char *, 3> names = {"Shapeleg0", "Shapeleg1", "Shapeleg2"};
     for (int state = 2; state >= 0; --state) {
-        m_legendDiscs[std::size_t(state)] = placed(
-            new Disc(fills[std::size_t(state)], panel), names[std::size_t(state)], discs[std::size_t(state)]);
+        const layout::Disc &spec = layout::kLegendDiscs[std::size_t(state)];
+        m_legendDiscs[std::size_t(state)]
+            = placed(new Disc(toQColor(spec.fill), panel), spec.name, spec.place);
         m_legendDiscs[std::size_t(state)]->setAccessibleName(
-            QStringLiteral("Couleur d'un neurone %1")
-                .arg(QString::fromUtf8(kStateNames[std::size_t(state)])));
+            QStringLiteral("Couleur d'un neurone %1").arg(text(layout::kStateNames[std::size_t(state)])));
     }
-    const QFont bold = faceFont(13, Bold);
-    label(panel, "Label1", QString::fromUtf8(kStateNames[0]), {32, 32}, bold);
-    label(panel, "Label2", QString::fromUtf8(kStateNames[1]), {32, 64}, bold);
-    label(panel, "Label3", QString::fromUtf8(kStateNames[2]), {32, 96}, bold);
-    label(panel, "Label4", QStringLiteral("Type du neurone :"), {8, 8}, bold);
+    for (const layout::Label &spec : layout::kLegendLabels)
+        label(panel, spec);
 }
 
 void TFormQuelvane::buildInstructions(QWidget *panel)
 {
-    const QFont text = faceFont(10);
-    label(
-        panel, "Label9", QStringLiteral("MODE D'EMPLOI :"), {8, 16}, faceFont(13, Bold | Italic | Underline));
-    wrappedLabel(panel, "Label10", QStringLiteral("1) Activer au moins un neurone dans la fenêtre de gauche"),
-        {8, 40, 129, 49}, text);
-    wrappedLabel(panel, "Label11",
-        QStringLiteral("2) Choisir l'un des deux emplacements possibles pour l'électrode"), {8, 88, 129, 49},
-        text);
-    wrappedLabel(panel, "Label12",
-        QStringLiteral("3) Cliquer sur [DEPART] et observer le résultat sur l'écran de l'oscilloscope"),
-        {8, 136, 129, 41}, text);
-    label(panel, "Label13", QStringLiteral("Bon travail !!!"), {64, 184}, text);
+    for (const layout::Label &spec : layout::kInstructionLabels)
+        label(panel, spec);
 }
 
 void TFormQuelvane::buildMenus()
@@ -342,47 +329,58 @@ void TFormQuelvane::buildMenus()
     QMenuBar *bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
     QPalette barPalette = bar->palette();
-    barPalette.setColor(QPalette::Window, kButtonFace);
-    barPalette.setColor(QPalette::Button, kButtonFace);
+    barPalette.setColor(QPalette::Window, toQColor(layout::kButtonFace));
+    barPalette.setColor(QPalette::Button, toQColor(layout::kButtonFace));
     bar->setPalette(barPalette);
     bar->setAutoFillBackground(true);
 
-    QMenu *fichier = bar->addMenu(QStringLiteral("&Fichier"));
-    fichier->menuAction()->setObjectName(QStringLiteral("Fichier1"));
-    connect(menuItem(fichier, "Quitter1", QStringLiteral("&Quitter"), QKeySequence(Qt::ALT | Qt::Key_F4)),
-        &QAction::triggered, this, &TFormQuelvane::Quitter2Click);
+    auto bind = [this](QAction *action, layout::Command command) {
+        switch (command) {
+        case layout::Command::Quit:
+            connect(action, &QAction::triggered, this, &TFormQuelvane::Quitter2Click);
+            break;
+        case layout::Command::ClearScreen:
+            connect(action, &QAction::triggered, this, &TFormQuelvane::Effacer1Click);
+            break;
+        case layout::Command::About:
+            connect(action, &QAction::triggered, this, &TFormQuelvane::Aproposdecelogiciel1Click);
+            break;
+        case layout::Command::None:
+        case layout::Command::Submenu: break;
+        }
+    };
 
-    QMenu *affichage = bar->addMenu(QStringLiteral("&Affichage"));
-    affichage->menuAction()->setObjectName(QStringLiteral("Affichage1"));
-    connect(menuItem(
-                affichage, "Effacrelcran1", QStringLiteral("&Effacer l'écran"), QKeySequence(Qt::Key_Delete)),
-        &QAction::triggered, this, &TFormQuelvane::Effacer1Click);
-
-    QMenu *aide = bar->addMenu(QStringLiteral("A&ide"));
-    aide->menuAction()->setObjectName(QStringLiteral("Aide2"));
-    menuItem(aide, "Obtenirdelaide1", QStringLiteral("&Obtenir de l'aide"), QKeySequence(Qt::Key_F1));
-    connect(menuItem(aide, "Aproposdecelogiciel1", QStringLiteral("A propos de ce logiciel")),
-        &QAction::triggered, this, &TFormQuelvane::Aproposdecelogiciel1Click);
-
-    QAction *gap = bar->addAction(QStringLiteral("        "));
-    gap->setObjectName(QStringLiteral("N2"));
+    QMenu *submenu = nullptr;
+    for (const layout::MenuEntry &entry : layout::kMainMenu1) {
+        if (entry.depth == 1) {
+            bind(menuItem(submenu, entry), entry.command);
+        } else if (entry.command == layout::Command::Submenu) {
+            submenu = bar->addMenu(text(entry.caption));
+            submenu->menuAction()->setObjectName(text(entry.name));
+        } else {
+            QAction *action = bar->addAction(text(entry.caption));
+            action->setObjectName(text(entry.name));
+        }
+    }
 
     m_popup = new QMenu(this);
     m_popup->setObjectName(QStringLiteral("PopupMenu1"));
-    QAction *save = menuItem(m_popup, "Enregistrerlimagedelcran1",
-        QStringLiteral("Enregistrer l'image de l'écran"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    QMenu *oscilloscope = m_popup->addMenu(QStringLiteral("Affichage"));
-    oscilloscope->menuAction()->setObjectName(QStringLiteral("Oscilloscope1"));
-    connect(menuItem(oscilloscope, "Effacer1", QStringLiteral("Effacer"), QKeySequence(Qt::Key_Delete)),
-        &QAction::triggered, this, &TFormQuelvane::Effacer1Click);
-    QAction *aide1 = menuItem(m_popup, "Aide1", QStringLiteral("Aide"), QKeySequence(Qt::SHIFT | Qt::Key_F1));
-    connect(menuItem(m_popup, "Quitter2", QStringLiteral("&Quitter ce module"),
-                QKeySequence(Qt::ALT | Qt::Key_F4)),
-        &QAction::triggered, this, &TFormQuelvane::Quitter2Click);
-    // The pop-up's own shortcuts are taken by the window as well; those it
-    // shares with the menu bar are left to the bar, so that none is ambiguous.
-    addAction(save);
-    addAction(aide1);
+    submenu = nullptr;
+    for (const layout::MenuEntry &entry : layout::kPopupMenu1) {
+        if (entry.command == layout::Command::Submenu) {
+            submenu = m_popup->addMenu(text(entry.caption));
+            submenu->menuAction()->setObjectName(text(entry.name));
+            continue;
+        }
+        QAction *action = menuItem(entry.depth == 1 ? submenu : m_popup, entry);
+        bind(action, entry.command);
+        // The pop-up's own shortcuts are taken by the window as well; those it
+        // shares with the menu bar are left to the bar, so that none is ambiguous.
+        const bool onTheBar = std::any_of(layout::kMainMenu1.begin(), layout::kMainMenu1.end(),
+            [&](const layout::MenuEntry &e) { return e.shortcut.shownAs == entry.shortcut.shownAs; });
+        if (!entry.shortcut.shownAs.empty() && !onTheBar)
+            addAction(action);
+    }
 }
 
 void TFormQuelvane::showEvent(QShowEvent *event)

@@ -8,6 +8,7 @@
 #include "runsequencer.h"
 #include "scenemodel.h"
 #include "simulationwindow.h"
+#include "windowlayout.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -34,8 +35,8 @@ class TFormAbout;
 class TFormQuelvane : public QMainWindow, public sim::SimulationWindow {
     Q_OBJECT
 public:
-    static constexpr int kClientWidth = 631;
-    static constexpr int kClientHeight = 445;
+    static constexpr int kClientWidth = sim::layout::kClientWidth;
+    static constexpr int kClientHeight = sim::layout::kClientHeight;
 
     explicit TFormQuelvane(QWidget *parent = nullptr);
     ~TFormQuelvane() override;
