@@ -3,85 +3,19 @@
 
 #pragma once
 
+// The packed pictures as Qt images; the packing itself is in packedruns.h.
+
+#include "packedruns.h"
+
 #include <QImage>
 #include <QList>
 
-#include <algorithm>
-#include <cstddef>
-#include <span>
-#include <vector>
-
-// An indexed picture as the program carries it: its size, its colour table,
-// and the colour indices of its pixels row by row as runs, each two bytes,
-// the run's length less one and the index. The pictures are mostly long runs
-// of one colour, so they take a few kilobytes and unpack in microseconds.
 namespace assets {
-
-struct PackedPicture {
-    int width = 0;
-    int height = 0;
-    std::span<const QRgb> colours;
-    std::span<const unsigned char> runs;
-};
-
-// The runs of rows of one-byte colour indices, stride bytes apart.
-inline std::vector<unsigned char> packRuns(const uchar *rows, int width, int height, std::size_t stride)
-{
-    std::vector<unsigned char> runs;
-    for (int y = 0; y < height; ++y) {
-        const uchar *line = rows + std::size_t(y) * stride;
-        for (int x = 0; x < width; ++x) {
-            if (!runs.empty() && runs[runs.size() - 1] == line[x] && runs[runs.size() - 2] < 255)
-                ++runs[runs.size() - 2];
-            else
-                runs.insert(runs.end(), {0, line[x]});
-        }
-    }
-    return runs;
-}
 
 inline std::vector<unsigned char> packRuns(const QImage &indexed)
 {
     return packRuns(
         indexed.constBits(), indexed.width(), indexed.height(), std::size_t(indexed.bytesPerLine()));
-}
-
-// Writes the colour indices into rows stride bytes apart; false, with the
-// rows left part-written, if the runs do not fill the picture exactly.
-inline bool unpackRuns(const PackedPicture &packed, uchar *rows, std::size_t stride)
-{
-    if (packed.width <= 0 || packed.height <= 0 || packed.runs.size() % 2 != 0)
-        return false;
-    // Runs cross row ends.
-    int x = 0;
-    int y = 0;
-    for (std::size_t i = 0; i < packed.runs.size(); i += 2) {
-        int length = packed.runs[i] + 1;
-        while (length > 0) {
-            if (y >= packed.height)
-                return false;
-            const int n = std::min(length, packed.width - x);
-            std::fill_n(rows + std::size_t(y) * stride + std::size_t(x), n, packed.runs[i + 1]);
-            length -= n;
-            x += n;
-            if (x == packed.width) {
-                x = 0;
-                ++y;
-            }
-        }
-    }
-    return y == packed.height;
-}
-
-// The colour indices row by row, or nothing if the runs do not fill the
-// picture exactly.
-inline std::vector<unsigned char> unpackIndices(const PackedPicture &packed)
-{
-    std::vector<unsigned char> indices(
-        std::size_t(std::max(packed.width, 0)) * std::size_t(std::max(packed.height, 0)));
-    if (!unpackRuns(packed, indices.data(), std::size_t(packed.width)))
-        return {};
-    return indices;
 }
 
 inline QImage unpackImage(const PackedPicture &packed)

@@ -133,6 +133,11 @@ inline constexpr std::array<Label, 5> kInstructionLabels = {{
     {"Label13", "Bon travail !!!", {64, 184, 0, 0}, {10}},
 }};
 
+// The order in which the keyboard's Tab key goes through the controls: the
+// neurons top to bottom, the electrode, then the buttons.
+inline constexpr std::array<std::string_view, 9> kTabOrder
+    = {"Shape1", "Shape2", "Shape3", "Shape4", "Shape5", "Elect", "ButDepart", "ButEffacer", "ButSortir"};
+
 // The menus. An ampersand marks the underlined access letter. Each entry with
 // a shortcut shows it at the right of its caption, in French words.
 enum class Key { None, Delete, F1, F4, S };

@@ -53,7 +53,7 @@ void writeArray(std::ostream &out, const char *type, const std::string &name, co
 
 void writePicture(std::ostream &out, const Baked &picture)
 {
-    writeArray(out, "QRgb", picture.name + "Colours", picture.colours); // QRgb: unsigned int
+    writeArray(out, "std::uint32_t", picture.name + "Colours", picture.colours); // QRgb: 0xAARRGGBB
     writeArray(out, "unsigned char", picture.name + "Runs", picture.runs);
 }
 

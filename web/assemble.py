@@ -1,0 +1,63 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 L'équipe Quelvane
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Puts the page together as one file: the template with the style sheet,
+the fonts as data: addresses, the compiled core's glue, the core itself as
+base64 and the page's script inlined, so that it asks nothing of the network
+and works from file:// as well as from any server."""
+
+import argparse
+import base64
+import os
+import re
+
+
+def read(path, mode="r"):
+    with open(path, mode, **({} if "b" in mode else {"encoding": "utf-8"})) as f:
+        return f.read()
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    for name in ("template", "css", "page-js", "core-js", "wasm", "output"):
+        ap.add_argument("--" + name, required=True)
+    ap.add_argument("--fonts", nargs="+", required=True)
+    a = ap.parse_args()
+
+    faces = []
+    for path in a.fonts:
+        style = re.search(r"-(\w+)\.woff2$", path).group(1)
+        data = base64.b64encode(read(path, "rb")).decode("ascii")
+        faces.append(
+            "@font-face{font-family:'Liberation Sans';"
+            f"font-weight:{'bold' if 'Bold' in style else 'normal'};"
+            f"font-style:{'italic' if 'Italic' in style else 'normal'};"
+            f"src:url(data:font/woff2;base64,{data}) format('woff2');}}")
+
+    wasm = base64.b64encode(read(a.wasm, "rb")).decode("ascii")
+    # No script may close the element it sits in by accident.
+    def script(text):
+        return text.replace("</script", "<\\/script")
+
+    page = read(a.template)
+    parts = {
+        "@FONTS@": "\n".join(faces),
+        "@CSS@": read(a.css),
+        "@CORE_JS@": script(read(a.core_js)),
+        "@WASM_BASE64@": wasm,
+        "@PAGE_JS@": script(read(a.page_js)),
+    }
+    for key, value in parts.items():
+        if key not in page:
+            raise SystemExit(f"assemble.py: {key} missing from the template")
+        page = page.replace(key, value, 1)
+
+    tmp = a.output + ".tmp"
+    os.makedirs(os.path.dirname(os.path.abspath(a.output)), exist_ok=True)
+    with open(tmp, "w", encoding="utf-8") as f:
+        f.write(page)
+    os.replace(tmp, a.output)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,212 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Quelvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The simulation core for the web page. The page is the window: this file
+// implements sim::SimulationWindow by calling the page's JavaScript, offers
+// the page the model's handlers as plain C functions, and hands it the
+// window's layout and the built-in pictures, the same ones the desktop
+// program carries.
+
+#include "canvas.h"
+#include "packedruns.h"
+#include "pictures.h"
+#include "runsequencer.h"
+#include "scenemodel.h"
+#include "simulationwindow.h"
+#include "weblayout.h"
+#include "windowlayout.h"
+
+#include <emscripten.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+#include "builtinpictures.inc"
+
+// The page's side of the window interface: web/page.js sets these handlers
+// on the module before it initialises the window.
+// clang-format off
+EM_JS(void, pageShowScope, (int picture), { Module.page.showScope(picture); });
+EM_JS(void, pageBringToFront, (int picture), { Module.page.bringToFront(picture); });
+EM_JS(void, pageSetTimerEnabled, (int enabled), { Module.page.setTimerEnabled(!!enabled); });
+EM_JS(void, pageSetWindowEnabled, (int enabled), { Module.page.setWindowEnabled(!!enabled); });
+EM_JS(void, pageSetStartButtonEnabled, (int enabled), { Module.page.setStartButtonEnabled(!!enabled); });
+// clang-format on
+
+sim::Canvas unpackedScene()
+{
+    const assets::PackedPicture &packed = kScenePacked[0];
+    return sim::Canvas(packed.width, packed.height, assets::unpackIndices(packed));
+}
+
+class PageWindow : public sim::SimulationWindow {
+public:
+    sim::Canvas &sceneCanvas() override { return m_canvas; }
+    sim::SceneGeometry sceneGeometry() const override { return sim::kSceneGeometry; }
+    sim::Rgb legendFill(int state) const override
+    {
+        return sim::layout::kLegendDiscs[std::size_t(state)].fill;
+    }
+    void showScope(sim::ScopePicture picture) override { pageShowScope(int(picture)); }
+    void bringToFront(sim::MusclePicture picture) override { pageBringToFront(int(picture)); }
+    void setTimerEnabled(bool enabled) override { pageSetTimerEnabled(enabled); }
+    void setWindowEnabled(bool enabled) override { pageSetWindowEnabled(enabled); }
+    void setStartButtonEnabled(bool enabled) override { pageSetStartButtonEnabled(enabled); }
+
+private:
+    sim::Canvas m_canvas = unpackedScene();
+};
+
+struct Module {
+    PageWindow window;
+    sim::SceneModel scene{window};
+    sim::RunSequencer run{scene, window};
+};
+
+Module &module()
+{
+    static Module instance;
+    return instance;
+}
+
+// A picture handed to the page: size, colour table and indices, unpacked
+// once and kept for the life of the page.
+struct Unpacked {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    std::int32_t colourCount = 0;
+    const std::uint32_t *colours = nullptr;
+    const unsigned char *indices = nullptr;
+    std::vector<unsigned char> storage;
+};
+
+Unpacked unpack(const assets::PackedPicture &packed)
+{
+    Unpacked u;
+    u.storage = assets::unpackIndices(packed);
+    u.width = packed.width;
+    u.height = packed.height;
+    u.colourCount = std::int32_t(packed.colours.size());
+    u.colours = packed.colours.data();
+    u.indices = u.storage.data();
+    return u;
+}
+
+// The up-arrow pointer, drawn as the pictures are, pixel by pixel: black
+// inside a white edge, its hot spot at the tip.
+constexpr int kCursorWidth = 13;
+constexpr std::array<const char *, 17> kUpArrow = {
+    "......#......",
+    ".....#X#.....",
+    "....#XXX#....",
+    "...#XXXXX#...",
+    "..#XXXXXXX#..",
+    ".#XXXXXXXXX#.",
+    "#XXXXXXXXXXX#",
+    "#####XXX#####",
+    "....#XXX#....",
+    "....#XXX#....",
+    "....#XXX#....",
+    "....#XXX#....",
+    "....#XXX#....",
+    "....#XXX#....",
+    "....#XXX#....",
+    "....#XXX#....",
+    "....#####....",
+};
+constexpr std::array<std::uint32_t, 3> kCursorColours = {0x00000000u, 0xff000000u, 0xffffffffu};
+
+Unpacked cursorPicture()
+{
+    Unpacked u;
+    for (const char *row : kUpArrow)
+        for (int x = 0; x < kCursorWidth; ++x)
+            u.storage.push_back(row[x] == 'X' ? 1 : row[x] == '#' ? 2 : 0);
+    u.width = kCursorWidth;
+    u.height = int(kUpArrow.size());
+    u.colourCount = int(kCursorColours.size());
+    u.colours = kCursorColours.data();
+    u.indices = u.storage.data();
+    return u;
+}
+
+enum PictureKind { Scene = 0, Scope = 1, Muscle = 2, Glyph = 3, Cursor = 4 };
+
+} // namespace
+
+extern "C" {
+
+// The window's layout as JSON, from the same table as the desktop window.
+EMSCRIPTEN_KEEPALIVE const char *quelvane_layout()
+{
+    static const std::string json = web::layoutJson();
+    return json.c_str();
+}
+
+// One built-in picture, or null for one that does not exist. The result
+// points at: width, height, colour count (int32 each), colour table pointer,
+// index pointer.
+EMSCRIPTEN_KEEPALIVE const Unpacked *quelvane_picture(int kind, int index)
+{
+    static std::vector<std::pair<int, Unpacked>> cache;
+    const int key = kind * 100 + index;
+    for (const auto &[k, picture] : cache)
+        if (k == key)
+            return &picture;
+    const assets::PackedPicture *packed = nullptr;
+    if (kind == Scene && index == 0)
+        packed = &kScenePacked[0];
+    else if (kind == Scope && index >= 0 && index < int(std::size(kScopesPacked)))
+        packed = &kScopesPacked[index];
+    else if (kind == Muscle && index >= 0 && index < int(std::size(kMusclesPacked)))
+        packed = &kMusclesPacked[index];
+    else if (kind == Glyph && index >= 0 && index < int(std::size(kGlyphsPacked)))
+        packed = &kGlyphsPacked[index];
+    if (!packed && !(kind == Cursor && index == 0))
+        return nullptr;
+    cache.reserve(32); // pointers handed out stay valid
+    cache.emplace_back(key, packed ? unpack(*packed) : cursorPicture());
+    return &cache.back().second;
+}
+
+// The scene canvas as the model draws it: palette indices, row by row.
+EMSCRIPTEN_KEEPALIVE const unsigned char *quelvane_scene_bits()
+{
+    return module().window.sceneCanvas().bits();
+}
+
+// The rectangle changed since the last call, written as left, top, width, height.
+EMSCRIPTEN_KEEPALIVE void quelvane_take_damage(std::int32_t *rect)
+{
+    const sim::Rect r = module().window.sceneCanvas().takeDamage();
+    rect[0] = r.left;
+    rect[1] = r.top;
+    rect[2] = r.width;
+    rect[3] = r.height;
+}
+
+EMSCRIPTEN_KEEPALIVE void quelvane_form_activate() { module().scene.FormActivate(); }
+EMSCRIPTEN_KEEPALIVE void quelvane_shape_mouse_down(int neuron)
+{
+    if (neuron >= 1 && neuron <= sim::kNeuronCount)
+        module().scene.ShapeMouseDown(neuron);
+}
+EMSCRIPTEN_KEEPALIVE void quelvane_elect_mouse_down() { module().scene.ElectMouseDown(); }
+EMSCRIPTEN_KEEPALIVE void quelvane_but_depart_click() { module().run.ButDepartClick(); }
+EMSCRIPTEN_KEEPALIVE void quelvane_timer_timer() { module().run.TimerTimer(); }
+EMSCRIPTEN_KEEPALIVE void quelvane_effacer1_click()
+{
+    module().window.showScope(sim::ScopePicture::Oscivide);
+}
+
+// What the page reads back for its accessible texts and its tests.
+EMSCRIPTEN_KEEPALIVE int quelvane_neuron_state(int neuron) { return module().scene.NeuronState(neuron); }
+EMSCRIPTEN_KEEPALIVE int quelvane_electrode_at_soma() { return module().scene.ElectrodeAtSoma(); }
+EMSCRIPTEN_KEEPALIVE int quelvane_net_input() { return module().run.NetInput(); }
+EMSCRIPTEN_KEEPALIVE int quelvane_fires_pa() { return module().run.FiresPA(); }
+EMSCRIPTEN_KEEPALIVE int quelvane_running() { return module().run.isRunning(); }
+}

@@ -1,0 +1,1088 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Quelvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The page is the simulation window: it builds itself from the layout table
+// the compiled core hands it, shows the pictures the core unpacks, forwards
+// every press to the core's scene model and run sequencer, and implements the
+// core's window interface (show an oscilloscope screen, bring a muscle to the
+// front, timer, window and start button enabled). It owns only the run's
+// timer; everything the model decides is decided in the core.
+'use strict';
+
+(function () {
+    const NO_WASM = 'Ce navigateur ne peut pas faire fonctionner ce module : il lui manque WebAssembly. '
+        + 'Ouvrez cette page dans un navigateur récent.';
+    const root = document.getElementById('module');
+    const announce = document.getElementById('announce');
+    const hint = document.getElementById('hint');
+
+    function refuse(sentence) {
+        root.textContent = '';
+        const p = document.createElement('p');
+        p.className = 'refusal';
+        p.textContent = sentence;
+        root.appendChild(p);
+    }
+
+    if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function'
+        || typeof createQuelvaneCore !== 'function') {
+        refuse(NO_WASM);
+        return;
+    }
+
+    const page = {}; // the window interface, called from the core
+    const api = { ready: null, state: () => ({}) };
+    window.quelvane = api;
+
+    let readyResolve;
+    api.ready = new Promise((resolve) => { readyResolve = resolve; });
+
+    let bytes;
+    try {
+        const text = document.getElementById('quelvane-core').textContent.trim();
+        const raw = atob(text);
+        bytes = new Uint8Array(raw.length);
+        for (let i = 0; i < raw.length; ++i)
+            bytes[i] = raw.charCodeAt(i);
+    } catch (e) {
+        refuse(NO_WASM);
+        return;
+    }
+
+    createQuelvaneCore({ wasmBinary: bytes, page: page }).then(start, () => refuse(NO_WASM));
+
+    function start(core) {
+        const layout = JSON.parse(core.UTF8ToString(core._quelvane_layout()));
+        const palette = layout.palette16.map(hexToRgb);
+        const MENU_BAR_HEIGHT = 18;
+        const HINT_DELAY_MS = 700;
+
+        // ---- Pictures, from the core ------------------------------------
+        const PICTURE = { scene: 0, scope: 1, muscle: 2, glyph: 3, cursor: 4 };
+
+        // width, height, and RGBA pixels; the glyphs' bottom-left colour is
+        // transparent.
+        function picture(kind, index, transparentCorner) {
+            const p = core._quelvane_picture(kind, index) >> 2;
+            const width = core.HEAP32[p], height = core.HEAP32[p + 1], count = core.HEAP32[p + 2];
+            const colours = core.HEAPU32.subarray(core.HEAPU32[p + 3] >> 2, (core.HEAPU32[p + 3] >> 2) + count);
+            const indices = core.HEAPU8.subarray(core.HEAPU32[p + 4], core.HEAPU32[p + 4] + width * height);
+            const rgba = new Uint8ClampedArray(width * height * 4);
+            const clear = transparentCorner ? indices[(height - 1) * width] : -1;
+            for (let i = 0; i < width * height; ++i) {
+                const c = colours[indices[i]];
+                rgba[i * 4] = (c >>> 16) & 255;
+                rgba[i * 4 + 1] = (c >>> 8) & 255;
+                rgba[i * 4 + 2] = c & 255;
+                rgba[i * 4 + 3] = indices[i] === clear ? 0 : (c >>> 24) & 255;
+            }
+            return { width, height, rgba };
+        }
+
+        function canvasOf(width, height) {
+            const c = document.createElement('canvas');
+            c.width = width;
+            c.height = height;
+            c.style.width = width + 'px';
+            c.style.height = height + 'px';
+            return c;
+        }
+
+        function paint(canvas, pic, sx, sw) {
+            const ctx = canvas.getContext('2d');
+            const full = new ImageData(pic.rgba, pic.width, pic.height);
+            ctx.clearRect(0, 0, canvas.width, canvas.height);
+            ctx.putImageData(full, -sx, 0, sx, 0, sw, pic.height);
+        }
+
+        // ---- The up-arrow pointer, at the page's scale ------------------
+        const cursorPicture = picture(PICTURE.cursor, 0, false);
+        function setCursorScale(scale) {
+            const c = document.createElement('canvas');
+            c.width = cursorPicture.width * scale;
+            c.height = cursorPicture.height * scale;
+            const ctx = c.getContext('2d');
+            const src = canvasOf(cursorPicture.width, cursorPicture.height);
+            src.getContext('2d').putImageData(
+                new ImageData(cursorPicture.rgba, cursorPicture.width, cursorPicture.height), 0, 0);
+            ctx.imageSmoothingEnabled = false;
+            ctx.drawImage(src, 0, 0, c.width, c.height);
+            const hotX = Math.floor(cursorPicture.width / 2) * scale + Math.floor(scale / 2);
+            document.documentElement.style.setProperty(
+                '--uparrow', `url(${c.toDataURL('image/png')}) ${hotX} 0, default`);
+        }
+
+        // ---- State of the page --------------------------------------------
+        const byName = {};
+        let windowEnabled = true;
+        let startEnabled = true;
+        let shownScope = 0;
+        let frontMuscle = 0;
+        let timer = 0;
+        let ticks = 0;
+        let quit = false;
+        let aboutShown = false;
+        let scale = 1;
+
+        // ---- Building the window from the table -------------------------
+        const form = element('div', 'FormQuelvane');
+        form.setAttribute('role', 'application');
+        form.setAttribute('aria-roledescription', 'fenêtre');
+        form.setAttribute('aria-label', layout.title);
+        form.style.width = layout.width + 'px';
+        form.style.height = (MENU_BAR_HEIGHT + layout.height) + 'px';
+        root.appendChild(form);
+
+        const client = element('div', 'ClientArea', 'client');
+        client.style.top = MENU_BAR_HEIGHT + 'px';
+        client.style.width = layout.width + 'px';
+        client.style.height = layout.height + 'px';
+        client.style.background = layout.color;
+        applyFont(client, layout.font);
+        form.appendChild(client);
+
+        const scopeCanvas = { el: null };
+        const sceneCanvas = { el: null, image: null };
+
+        function element(tag, id, cls) {
+            const e = document.createElement(tag);
+            if (id) {
+                e.id = id;
+                byName[id] = e;
+            }
+            if (cls)
+                e.className = cls;
+            return e;
+        }
+
+        function hexToRgb(hex) {
+            return [1, 3, 5].map((i) => parseInt(hex.substr(i, 2), 16));
+        }
+
+        function applyFont(e, f) {
+            e.style.fontFamily = `'${f.face}', sans-serif`;
+            e.style.fontSize = f.size + 'px';
+            e.style.fontWeight = f.bold ? 'bold' : 'normal';
+            e.style.fontStyle = f.italic ? 'italic' : 'normal';
+            e.style.textDecoration = f.underline ? 'underline' : 'none';
+            e.style.color = f.color;
+        }
+
+        function place(e, p, sized) {
+            e.classList.add('abs');
+            e.style.left = p[0] + 'px';
+            e.style.top = p[1] + 'px';
+            if (sized !== false) {
+                e.style.width = p[2] + 'px';
+                e.style.height = p[3] + 'px';
+            }
+        }
+
+        function withHint(e, text) {
+            e.dataset.hint = text;
+        }
+
+        function glyphCanvases(button, index, single) {
+            const pic = picture(PICTURE.glyph, index, true);
+            const normal = canvasOf(16, 16);
+            normal.className = 'glyph-normal';
+            paint(normal, pic, 0, 16);
+            button.appendChild(normal);
+            if (!single) {
+                const disabled = canvasOf(16, 16);
+                disabled.className = 'glyph-disabled';
+                paint(disabled, pic, 16, 16);
+                button.appendChild(disabled);
+            }
+        }
+
+        let z = 0;
+        function build(parent, spec) {
+            let e;
+            switch (spec.kind) {
+            case 'panel':
+                e = element('div', spec.name, 'panel');
+                place(e, spec.place);
+                e.style.background = spec.face;
+                if (spec.font)
+                    applyFont(e, spec.font);
+                if (spec.caption) {
+                    const c = document.createElement('div');
+                    c.className = 'caption';
+                    c.setAttribute('aria-hidden', 'true');
+                    c.textContent = spec.caption;
+                    e.appendChild(c);
+                }
+                // Panels are windows of their own, in front of their siblings.
+                e.style.zIndex = 1000 + (++z);
+                break;
+            case 'label':
+                e = element('div', parent.id === 'FormAbout' ? 'FormAbout_' + spec.name : spec.name, 'label');
+                e.textContent = spec.text;
+                applyFont(e, spec.font);
+                if (spec.wordWrap || spec.place[2] > 0) {
+                    place(e, spec.place);
+                    if (spec.wordWrap) {
+                        e.classList.add('wrap');
+                        // The desktop's line spacing: the face's height, rounded up.
+                        e.style.lineHeight = Math.ceil(spec.font.size * 1.149) + 'px';
+                    }
+                    e.style.textAlign = spec.centred ? 'center' : 'left';
+                } else {
+                    place(e, spec.place, false);
+                }
+                e.style.zIndex = ++z;
+                break;
+            case 'glyphButton':
+                e = element('button', spec.name, 'button');
+                e.type = 'button';
+                place(e, spec.place);
+                glyphCanvases(e, spec.glyph, false);
+                e.setAttribute('aria-label', spec.hint);
+                withHint(e, spec.hint);
+                if (spec.enabled) {
+                    e.classList.add('uparrow');
+                } else {
+                    // Kept out of the Tab order but still showing its hint.
+                    e.setAttribute('aria-disabled', 'true');
+                    e.tabIndex = -1;
+                }
+                e.style.zIndex = ++z;
+                break;
+            case 'startButton':
+                e = element('button', spec.name, 'button uparrow');
+                e.type = 'button';
+                place(e, spec.place);
+                applyFont(e, spec.font);
+                glyphCanvases(e, spec.glyph, true);
+                e.appendChild(document.createTextNode(spec.caption));
+                e.setAttribute('aria-label', spec.caption);
+                e.setAttribute('aria-description', spec.hint);
+                withHint(e, spec.hint);
+                e.style.zIndex = 1000 + (++z);
+                break;
+            case 'scene': {
+                e = canvasOf(spec.place[2], spec.place[3]);
+                e.id = spec.name;
+                byName[spec.name] = e;
+                place(e, spec.place);
+                e.setAttribute('role', 'img');
+                e.setAttribute('aria-label', 'Schéma : cinq neurones présynaptiques reliés à un motoneurone');
+                const pic = picture(PICTURE.scene, 0, false);
+                sceneCanvas.el = e;
+                sceneCanvas.image = new ImageData(pic.rgba, pic.width, pic.height);
+                e.getContext('2d').putImageData(sceneCanvas.image, 0, 0);
+                e.style.zIndex = ++z;
+                break;
+            }
+            case 'muscle': {
+                e = canvasOf(spec.place[2], spec.place[3]);
+                e.id = spec.name;
+                byName[spec.name] = e;
+                place(e, spec.place);
+                paint(e, picture(PICTURE.muscle, spec.picture, false), 0, spec.place[2]);
+                withHint(e, spec.hint);
+                e.setAttribute('aria-hidden', 'true');
+                e.style.zIndex = ++z;
+                break;
+            }
+            case 'scope':
+                e = canvasOf(spec.place[2], spec.place[3]);
+                e.id = spec.name;
+                byName[spec.name] = e;
+                place(e, spec.place);
+                e.setAttribute('role', 'img');
+                e.setAttribute('aria-label', "Écran de l'oscilloscope");
+                scopeCanvas.el = e;
+                e.style.zIndex = ++z;
+                break;
+            case 'hotspot':
+                e = element('div', spec.name, 'hotspot uparrow');
+                place(e, spec.place);
+                withHint(e, spec.hint);
+                if (spec.neuron >= 0) {
+                    e.setAttribute('role', 'button');
+                    e.tabIndex = 0;
+                    e.setAttribute('aria-label', spec.hint);
+                    e.dataset.neuron = spec.neuron;
+                }
+                e.style.zIndex = ++z;
+                break;
+            case 'marker':
+                e = element('div', spec.name, 'disc');
+                place(e, spec.place);
+                e.style.background = layout.palette16[6];
+                e.setAttribute('aria-hidden', 'true');
+                e.style.zIndex = ++z;
+                break;
+            case 'disc':
+                e = element('div', spec.name, 'disc');
+                place(e, spec.place);
+                e.style.background = spec.fill;
+                e.style.border = '1px solid ' + spec.outline;
+                e.setAttribute('aria-hidden', 'true');
+                e.style.zIndex = ++z;
+                break;
+            case 'okButton':
+                e = element('button', spec.name, 'button uparrow');
+                e.type = 'button';
+                place(e, spec.place);
+                e.appendChild(checkMark(spec.checkMark));
+                e.appendChild(document.createTextNode(spec.caption));
+                e.style.gap = '4px';
+                e.style.zIndex = ++z;
+                break;
+            default:
+                return null;
+            }
+            parent.appendChild(e);
+            for (const child of spec.children || [])
+                build(e, child);
+            return e;
+        }
+
+        function checkMark(colour) {
+            const svgNs = 'http://www.w3.org/2000/svg';
+            const svg = document.createElementNS(svgNs, 'svg');
+            svg.setAttribute('width', '16');
+            svg.setAttribute('height', '16');
+            svg.setAttribute('viewBox', '0 0 16 16');
+            svg.setAttribute('aria-hidden', 'true');
+            const line = document.createElementNS(svgNs, 'polyline');
+            line.setAttribute('points', '2.5,8.5 6.5,12.5 13.5,3.5');
+            line.setAttribute('fill', 'none');
+            line.setAttribute('stroke', colour);
+            line.setAttribute('stroke-width', '2.4');
+            line.setAttribute('stroke-linecap', 'round');
+            line.setAttribute('stroke-linejoin', 'round');
+            svg.appendChild(line);
+            return svg;
+        }
+
+        for (const spec of layout.children)
+            build(client, spec);
+
+        // The Tab order: the document's order, with the stacking kept by z-index.
+        for (const name of layout.tabOrder)
+            byName[name].parentNode.appendChild(byName[name]);
+        for (const name of ['Elect', 'ShapeMoton']) {
+            if (!byName[name].hasAttribute('role')) {
+                byName[name].setAttribute('role', 'button');
+                byName[name].setAttribute('aria-label', byName[name].dataset.hint);
+            }
+        }
+        byName.Elect.tabIndex = 0;
+        byName.ShapeMoton.removeAttribute('role');
+        byName.ShapeMoton.removeAttribute('aria-label');
+        byName.ShapeMoton.setAttribute('aria-hidden', 'true');
+
+        const blocker = element('div', 'blocker');
+        form.appendChild(blocker);
+
+        // ---- The oscilloscope, the muscle, the scene ------------------------
+        const scopePictures = [];
+        function scopeImage(index) {
+            if (!scopePictures[index]) {
+                const pic = picture(PICTURE.scope, index, false);
+                scopePictures[index] = new ImageData(pic.rgba, pic.width, pic.height);
+            }
+            return scopePictures[index];
+        }
+
+        const damage = core._malloc(16);
+        function refreshScene() {
+            core._quelvane_take_damage(damage);
+            const [left, top, width, height] = core.HEAP32.subarray(damage >> 2, (damage >> 2) + 4);
+            if (width <= 0 || height <= 0)
+                return;
+            const bits = core._quelvane_scene_bits();
+            const image = sceneCanvas.image;
+            const w = image.width;
+            for (let y = top; y < top + height; ++y) {
+                for (let x = left; x < left + width; ++x) {
+                    const c = palette[core.HEAPU8[bits + y * w + x]];
+                    const o = (y * w + x) * 4;
+                    image.data[o] = c[0];
+                    image.data[o + 1] = c[1];
+                    image.data[o + 2] = c[2];
+                    image.data[o + 3] = 255;
+                }
+            }
+            sceneCanvas.el.getContext('2d').putImageData(image, 0, 0, left, top, width, height);
+        }
+
+        function describeScene() {
+            for (let n = 1; n <= 5; ++n) {
+                const state = core._quelvane_neuron_state(n);
+                byName['Shape' + n].setAttribute('aria-description',
+                    `Neurone ${n} : ${layout.children.length ? stateName(state) : ''}`);
+            }
+            byName.Elect.setAttribute('aria-description', core._quelvane_electrode_at_soma()
+                ? 'Électrode placée sur le corps cellulaire du motoneurone'
+                : "Électrode placée sur l'axone du motoneurone");
+        }
+
+        function stateName(state) {
+            return ['inactif', 'excitateur', 'inhibiteur'][state];
+        }
+
+        page.showScope = (index) => {
+            shownScope = index;
+            scopeCanvas.el.getContext('2d').putImageData(scopeImage(index), 0, 0);
+            scopeCanvas.el.dataset.picture = layout.scopes[index];
+        };
+        page.bringToFront = (index) => {
+            frontMuscle = index;
+            const front = byName[layout.muscles[index]];
+            const back = byName[layout.muscles[1 - index]];
+            const zFront = Math.max(+front.style.zIndex, +back.style.zIndex);
+            const zBack = Math.min(+front.style.zIndex, +back.style.zIndex);
+            front.style.zIndex = zFront;
+            back.style.zIndex = zBack;
+            front.dataset.front = 'true';
+            back.dataset.front = 'false';
+        };
+        page.setTimerEnabled = (enabled) => {
+            clearInterval(timer);
+            timer = 0;
+            if (enabled) {
+                ticks = 0;
+                timer = setInterval(onTimer, layout.timerIntervalMs);
+            }
+        };
+        page.setWindowEnabled = (enabled) => {
+            windowEnabled = enabled;
+            form.classList.toggle('deaf', !enabled);
+            if (!enabled) {
+                hideHint();
+                closeMenus();
+            }
+        };
+        page.setStartButtonEnabled = (enabled) => {
+            startEnabled = enabled;
+            byName.ButDepart.disabled = !enabled;
+            byName.ButDepart.classList.toggle('uparrow', enabled);
+        };
+
+        function onTimer() {
+            ++ticks;
+            core._quelvane_timer_timer();
+            refreshScene();
+            if (!core._quelvane_running())
+                say(resultSentence());
+        }
+
+        function say(sentence) {
+            announce.textContent = sentence;
+        }
+
+        function resultSentence() {
+            return `Résultat : ${layout.scopes[shownScope]}`;
+        }
+
+        // ---- Commands --------------------------------------------------------
+        function pressNeuron(n) {
+            core._quelvane_shape_mouse_down(n);
+            refreshScene();
+            describeScene();
+        }
+        function pressElect() {
+            core._quelvane_elect_mouse_down();
+            refreshScene();
+            describeScene();
+        }
+        function startRun() {
+            if (!startEnabled)
+                return;
+            core._quelvane_but_depart_click();
+            refreshScene();
+            say('Simulation en cours');
+        }
+        function clearScreen() {
+            core._quelvane_effacer1_click();
+        }
+        function quitModule() {
+            quit = true;
+            clearInterval(timer);
+            timer = 0;
+            hideHint();
+            document.removeEventListener('keydown', onKey, true);
+            window.removeEventListener('resize', fit);
+            root.textContent = '';
+            announce.remove();
+            hint.remove();
+            document.title = layout.title;
+            if (document.activeElement)
+                document.activeElement.blur();
+            document.body.style.cursor = 'default';
+        }
+        const commands = {
+            quit: quitModule,
+            clearScreen: clearScreen,
+            about: openAbout,
+            none: () => {},
+        };
+
+        // ---- Pointer ---------------------------------------------------------
+        // Any button pressed over a hotspot counts, when it goes down.
+        client.addEventListener('pointerdown', (e) => {
+            hideHint();
+            if (!windowEnabled || quit)
+                return;
+            closeMenus();
+            const target = e.target.closest('.hotspot');
+            if (!target)
+                return;
+            e.preventDefault();
+            if (target.dataset.neuron)
+                pressNeuron(+target.dataset.neuron);
+            else if (target.id === 'Elect')
+                pressElect();
+        });
+        // A right-click opens the pop-up menu when the button comes up.
+        client.addEventListener('mouseup', (e) => {
+            if (e.button === 2 && windowEnabled && !quit)
+                openPopup(e.clientX, e.clientY);
+        });
+        document.addEventListener('contextmenu', (e) => e.preventDefault());
+        byName.ButDepart.addEventListener('click', () => {
+            if (windowEnabled)
+                startRun();
+        });
+        byName.ButEffacer.addEventListener('click', () => {
+            if (windowEnabled)
+                clearScreen();
+        });
+        byName.ButSortir.addEventListener('click', () => {
+            if (windowEnabled)
+                quitModule();
+        });
+        // Buttons take the focus from the keyboard only, as on the desktop.
+        for (const name of ['ButDepart', 'ButEffacer', 'ButSortir', 'ButHelp'])
+            byName[name].addEventListener('mousedown', (e) => e.preventDefault());
+
+        // ---- Hints -----------------------------------------------------------
+        let hintTimer = 0;
+        let hintTarget = null;
+        let lastPointer = [0, 0];
+        root.appendChild(hint);
+        function hideHint() {
+            clearTimeout(hintTimer);
+            hintTimer = 0;
+            hint.hidden = true;
+        }
+        client.addEventListener('pointermove', (e) => {
+            lastPointer = [e.clientX, e.clientY];
+            const target = windowEnabled ? e.target.closest('[data-hint]') : null;
+            if (target !== hintTarget) {
+                hintTarget = target;
+                hideHint();
+                if (target)
+                    hintTimer = setTimeout(showHint, HINT_DELAY_MS);
+            }
+        });
+        client.addEventListener('pointerleave', () => {
+            hintTarget = null;
+            hideHint();
+        });
+        function showHint() {
+            if (!hintTarget || !windowEnabled)
+                return;
+            hint.textContent = hintTarget.dataset.hint;
+            const r = root.getBoundingClientRect();
+            hint.style.left = ((lastPointer[0] - r.left) / scale + 2) + 'px';
+            hint.style.top = ((lastPointer[1] - r.top) / scale + 20) + 'px';
+            hint.hidden = false;
+            // Kept inside the page.
+            const box = hint.getBoundingClientRect();
+            if (box.right > window.innerWidth)
+                hint.style.left = ((window.innerWidth - box.width - r.left) / scale) + 'px';
+            if (box.bottom > window.innerHeight)
+                hint.style.top = ((lastPointer[1] - r.top) / scale - 4 - box.height / scale) + 'px';
+        }
+        hint.style.position = 'absolute';
+
+        // ---- Menus -----------------------------------------------------------
+        const bar = element('div', 'MainMenu1');
+        bar.setAttribute('role', 'menubar');
+        bar.setAttribute('aria-label', 'Menu principal');
+        bar.style.width = layout.width + 'px';
+        form.insertBefore(bar, client);
+
+        function captionNodes(caption) {
+            const span = document.createElement('span');
+            span.className = 'caption';
+            const amp = caption.indexOf('&');
+            if (amp < 0) {
+                span.textContent = caption;
+                return { span, key: '' };
+            }
+            span.appendChild(document.createTextNode(caption.slice(0, amp)));
+            const u = document.createElement('u');
+            u.textContent = caption[amp + 1];
+            span.appendChild(u);
+            span.appendChild(document.createTextNode(caption.slice(amp + 2)));
+            return { span, key: caption[amp + 1].toLowerCase() };
+        }
+
+        function menuItem(entry, container) {
+            const item = element('div', entry.name, 'menuitem');
+            item.setAttribute('role', 'menuitem');
+            item.tabIndex = -1;
+            const { span, key } = captionNodes(entry.caption);
+            item.appendChild(span);
+            item.dataset.key = key;
+            item.dataset.command = entry.command;
+            const shortcut = document.createElement('span');
+            shortcut.className = 'shortcut';
+            shortcut.textContent = entry.shortcut;
+            item.appendChild(shortcut);
+            if (entry.shortcut)
+                item.setAttribute('aria-keyshortcuts', ariaKeys(entry.shortcut));
+            container.appendChild(item);
+            return item;
+        }
+
+        function ariaKeys(shown) {
+            return shown.replace('Suppr', 'Delete').replace('Maj', 'Shift').replace('Ctrl', 'Control');
+        }
+
+        function newMenu(id, label) {
+            const m = element('div', id, 'menu');
+            m.setAttribute('role', 'menu');
+            if (label)
+                m.setAttribute('aria-label', label);
+            m.hidden = true;
+            form.appendChild(m);
+            return m;
+        }
+
+        // The bar: each depth 0 entry with its submenu.
+        const barItems = [];
+        let currentMenu = null;
+        for (const entry of layout.mainMenu) {
+            if (entry.depth === 1) {
+                menuItem(entry, currentMenu);
+                continue;
+            }
+            const item = element('div', entry.name, 'baritem');
+            item.setAttribute('role', 'menuitem');
+            item.tabIndex = -1;
+            const { span, key } = captionNodes(entry.caption);
+            item.appendChild(span);
+            item.dataset.key = key;
+            bar.appendChild(item);
+            if (entry.command === 'submenu') {
+                currentMenu = newMenu(entry.name + '_menu', span.textContent);
+                item.setAttribute('aria-haspopup', 'menu');
+                item.setAttribute('aria-expanded', 'false');
+                item._menu = currentMenu;
+                barItems.push(item);
+            } else {
+                // The blank gap at the end of the bar: nothing to say or do.
+                item.setAttribute('aria-hidden', 'true');
+                item.removeAttribute('role');
+            }
+        }
+
+        // The pop-up menu and its submenu.
+        const popup = newMenu('PopupMenu1', 'Menu contextuel');
+        let popupSub = null;
+        for (const entry of layout.popupMenu) {
+            if (entry.depth === 1) {
+                menuItem(entry, popupSub);
+                continue;
+            }
+            const item = menuItem(entry, popup);
+            if (entry.command === 'submenu') {
+                popupSub = newMenu(entry.name + '_menu', entry.caption);
+                item.setAttribute('aria-haspopup', 'menu');
+                item.setAttribute('aria-expanded', 'false');
+                item.querySelector('.shortcut').textContent = '▸';
+                item.querySelector('.shortcut').className = 'shortcut arrow';
+                item._menu = popupSub;
+            }
+        }
+
+        let openBarItem = null;
+        let openMenus = []; // the open menus, outermost first
+        let focusBeforeMenu = null;
+
+        function formPoint(clientX, clientY) {
+            const r = form.getBoundingClientRect();
+            return [(clientX - r.left) / scale, (clientY - r.top) / scale];
+        }
+
+        function showMenu(menu, x, y) {
+            menu.hidden = false;
+            // Kept inside the window, as far as it goes.
+            const w = menu.offsetWidth, h = menu.offsetHeight;
+            const fw = form.offsetWidth, fh = form.offsetHeight;
+            menu.style.left = Math.max(0, Math.min(x, fw - w)) + 'px';
+            menu.style.top = Math.max(0, Math.min(y, fh - h)) + 'px';
+            openMenus.push(menu);
+        }
+
+        function closeMenus() {
+            for (const m of openMenus) {
+                m.hidden = true;
+                for (const it of m.querySelectorAll('.active'))
+                    it.classList.remove('active');
+            }
+            for (const it of form.querySelectorAll('[aria-expanded="true"]'))
+                it.setAttribute('aria-expanded', 'false');
+            openMenus = [];
+            if (openBarItem)
+                openBarItem.classList.remove('open');
+            openBarItem = null;
+            if (focusBeforeMenu && document.contains(focusBeforeMenu))
+                focusBeforeMenu.focus({ preventScroll: true });
+            else if (form.contains(document.activeElement))
+                document.activeElement.blur();
+            focusBeforeMenu = null;
+        }
+
+        function rememberFocus() {
+            if (!openMenus.length)
+                focusBeforeMenu = document.activeElement !== document.body ? document.activeElement : null;
+        }
+
+        function openBarMenu(item, byKeyboard) {
+            rememberFocus();
+            const keep = focusBeforeMenu;
+            closeMenus();
+            focusBeforeMenu = keep;
+            openBarItem = item;
+            item.classList.add('open');
+            item.setAttribute('aria-expanded', 'true');
+            showMenu(item._menu, item.offsetLeft, MENU_BAR_HEIGHT);
+            if (byKeyboard)
+                activate(item._menu.querySelector('.menuitem'));
+            else
+                item._menu.focus({ preventScroll: true });
+        }
+
+        function openPopup(clientX, clientY) {
+            rememberFocus();
+            const keep = focusBeforeMenu;
+            closeMenus();
+            focusBeforeMenu = keep;
+            const [x, y] = formPoint(clientX, clientY);
+            showMenu(popup, x, y);
+        }
+
+        function openSubmenu(item) {
+            const outer = item.parentNode;
+            while (openMenus.length && openMenus[openMenus.length - 1] !== outer)
+                openMenus.pop().hidden = true;
+            item.setAttribute('aria-expanded', 'true');
+            showMenu(item._menu, outer.offsetLeft + outer.offsetWidth - 3, outer.offsetTop + item.offsetTop);
+        }
+
+        function activate(item) {
+            if (!item)
+                return;
+            const menu = item.parentNode;
+            for (const it of menu.querySelectorAll('.active'))
+                it.classList.remove('active');
+            item.classList.add('active');
+            item.focus({ preventScroll: true });
+        }
+
+        function choose(item) {
+            if (item._menu) {
+                openSubmenu(item);
+                activate(item._menu.querySelector('.menuitem'));
+                return;
+            }
+            const command = item.dataset.command;
+            closeMenus();
+            commands[command]();
+        }
+
+        bar.addEventListener('pointerdown', (e) => {
+            if (!windowEnabled || quit || e.button !== 0)
+                return;
+            e.preventDefault();
+            const item = e.target.closest('.baritem');
+            if (!item || !item._menu) {
+                closeMenus();
+                return;
+            }
+            if (openBarItem === item)
+                closeMenus();
+            else
+                openBarMenu(item, false);
+        });
+        bar.addEventListener('pointerover', (e) => {
+            const item = e.target.closest('.baritem');
+            if (openBarItem && item && item._menu && item !== openBarItem)
+                openBarMenu(item, false);
+        });
+        form.addEventListener('pointerover', (e) => {
+            const item = e.target.closest('.menuitem');
+            if (!item || !windowEnabled)
+                return;
+            activate(item);
+            if (item._menu)
+                openSubmenu(item);
+            else {
+                const menu = item.parentNode;
+                const index = openMenus.indexOf(menu);
+                while (index >= 0 && openMenus.length > index + 1) {
+                    const m = openMenus.pop();
+                    m.hidden = true;
+                }
+            }
+        });
+        form.addEventListener('click', (e) => {
+            const item = e.target.closest('.menuitem');
+            if (item && windowEnabled)
+                choose(item);
+        });
+        form.addEventListener('pointerdown', (e) => {
+            if (openMenus.length && !e.target.closest('.menu') && !e.target.closest('#MainMenu1'))
+                closeMenus();
+        }, true);
+        document.addEventListener('pointerdown', (e) => {
+            if (openMenus.length && !form.contains(e.target))
+                closeMenus();
+        });
+
+        function menuKey(e) {
+            const menu = openMenus[openMenus.length - 1];
+            const items = [...menu.querySelectorAll(':scope > .menuitem')];
+            const current = menu.querySelector(':scope > .menuitem.active');
+            const i = items.indexOf(current);
+            switch (e.key) {
+            case 'ArrowDown':
+                activate(items[(i + 1) % items.length]);
+                return true;
+            case 'ArrowUp':
+                activate(items[(i - 1 + items.length) % items.length]);
+                return true;
+            case 'ArrowRight':
+                if (current && current._menu) {
+                    choose(current);
+                } else if (openBarItem) {
+                    const j = barItems.indexOf(openBarItem);
+                    openBarMenu(barItems[(j + 1) % barItems.length], true);
+                }
+                return true;
+            case 'ArrowLeft':
+                if (openMenus.length > 1) {
+                    const parentItem = form.querySelector('[aria-expanded="true"].menuitem');
+                    openMenus.pop().hidden = true;
+                    if (parentItem) {
+                        parentItem.setAttribute('aria-expanded', 'false');
+                        activate(parentItem);
+                    }
+                } else if (openBarItem) {
+                    const j = barItems.indexOf(openBarItem);
+                    openBarMenu(barItems[(j - 1 + barItems.length) % barItems.length], true);
+                }
+                return true;
+            case 'Enter':
+            case ' ':
+                if (current)
+                    choose(current);
+                return true;
+            case 'Escape':
+                if (openMenus.length > 1) {
+                    openMenus.pop().hidden = true;
+                } else {
+                    closeMenus();
+                }
+                return true;
+            case 'Tab':
+                return true;
+            default: {
+                const k = e.key.length === 1 ? e.key.toLowerCase() : '';
+                const hit = k && items.find((it) => it.dataset.key === k);
+                if (hit) {
+                    activate(hit);
+                    choose(hit);
+                    return true;
+                }
+                // The menus' own shortcuts still act while a menu is open.
+                return false;
+            }
+            }
+        }
+
+        // ---- Keyboard ----------------------------------------------------------
+        // The shortcuts of both menus; the browser keeps some (Alt+F4 closes
+        // its window, which ends the module as well).
+        const shortcuts = [];
+        for (const entry of [...layout.mainMenu, ...layout.popupMenu]) {
+            if (entry.shortcut && !shortcuts.find((s) => s.shown === entry.shortcut))
+                shortcuts.push({ shown: entry.shortcut, command: entry.command });
+        }
+        function shownAs(e) {
+            const names = { Delete: 'Suppr' };
+            let key = names[e.key] || (e.key.length === 1 ? e.key.toUpperCase() : e.key);
+            let prefix = '';
+            if (e.ctrlKey)
+                prefix += 'Ctrl+';
+            if (e.shiftKey)
+                prefix += 'Maj+';
+            if (e.altKey)
+                prefix += 'Alt+';
+            return prefix + key;
+        }
+
+        function onKey(e) {
+            if (quit)
+                return;
+            if (aboutShown) {
+                aboutKey(e);
+                return;
+            }
+            // During a run the window hears no key at all.
+            if (!windowEnabled) {
+                if (e.key !== 'F11' && e.key !== 'F5' && !(e.ctrlKey && e.key.toLowerCase() === 'r'))
+                    e.preventDefault();
+                e.stopPropagation();
+                return;
+            }
+            if (openMenus.length && menuKey(e)) {
+                e.preventDefault();
+                return;
+            }
+            const shortcut = shortcuts.find((s) => s.shown === shownAs(e));
+            if (shortcut) {
+                e.preventDefault();
+                closeMenus();
+                commands[shortcut.command]();
+                return;
+            }
+            if (e.altKey && !e.ctrlKey && e.key.length === 1) {
+                const item = barItems.find((it) => it.dataset.key === e.key.toLowerCase());
+                if (item) {
+                    e.preventDefault();
+                    openBarMenu(item, true);
+                    return;
+                }
+            }
+            if (e.key === 'ContextMenu' || (e.shiftKey && e.key === 'F10')) {
+                e.preventDefault();
+                const target = document.activeElement && form.contains(document.activeElement)
+                    ? document.activeElement : client;
+                const r = target.getBoundingClientRect();
+                openPopup(r.left + r.width / 2, r.top + r.height / 2);
+                return;
+            }
+            // Space or Enter on a hotspot presses it, as a click does.
+            const hotspot = document.activeElement && document.activeElement.closest
+                && document.activeElement.closest('.hotspot');
+            if (hotspot && (e.key === ' ' || e.key === 'Enter')) {
+                e.preventDefault();
+                if (!e.repeat) {
+                    if (hotspot.dataset.neuron)
+                        pressNeuron(+hotspot.dataset.neuron);
+                    else if (hotspot.id === 'Elect')
+                        pressElect();
+                }
+            }
+        }
+        document.addEventListener('keydown', onKey, true);
+
+        // ---- The About box --------------------------------------------------------
+        const about = element('div', 'FormAbout');
+        about.setAttribute('role', 'dialog');
+        about.setAttribute('aria-modal', 'true');
+        about.setAttribute('aria-label', layout.about.title);
+        about.style.width = layout.about.width + 'px';
+        about.style.height = layout.about.height + 'px';
+        about.style.background = layout.about.color;
+        applyFont(about, layout.about.font);
+        about.hidden = true;
+        root.appendChild(about);
+        for (const spec of layout.about.children)
+            build(about, spec);
+        const ok = byName.BitBtn1;
+        let focusBeforeAbout = null;
+        ok.addEventListener('click', closeAbout);
+        ok.addEventListener('mousedown', (e) => e.preventDefault());
+
+        function openAbout() {
+            hideHint();
+            focusBeforeAbout = form.contains(document.activeElement) ? document.activeElement : null;
+            form.hidden = true;
+            about.hidden = false;
+            aboutShown = true;
+            fit();
+            ok.focus({ preventScroll: true });
+        }
+        function closeAbout() {
+            if (!aboutShown)
+                return;
+            about.hidden = true;
+            form.hidden = false;
+            aboutShown = false;
+            fit();
+            if (focusBeforeAbout && !focusBeforeAbout.closest('.menu'))
+                focusBeforeAbout.focus({ preventScroll: true });
+            else
+                ok.blur();
+        }
+        function aboutKey(e) {
+            // Enter and Space press OK; nothing else, Escape included, acts.
+            if (e.key === 'Enter' || e.key === ' ') {
+                e.preventDefault();
+                if (!e.repeat)
+                    closeAbout();
+            } else if (e.key === 'Escape' || e.key === 'Tab' || e.key === 'Delete') {
+                e.preventDefault();
+            }
+        }
+
+        // ---- The projector: the largest whole scale that fits ---------------
+        function fit() {
+            const w = Math.max(layout.width, layout.about.width);
+            const h = Math.max(MENU_BAR_HEIGHT + layout.height, layout.about.height);
+            const next = Math.max(1, Math.floor(Math.min(window.innerWidth / w, window.innerHeight / h)));
+            if (next !== scale || !root.style.zoom) {
+                scale = next;
+                root.style.zoom = String(scale);
+                setCursorScale(scale);
+            }
+            // Centred on whole pixels of the screen, as the desktop centres it.
+            const [sw, sh] = aboutShown ? [layout.about.width, layout.about.height]
+                : [layout.width, MENU_BAR_HEIGHT + layout.height];
+            const left = Math.floor((window.innerWidth - sw * scale) / 2);
+            const top = Math.floor((window.innerHeight - sh * scale) / 2);
+            root.style.left = Math.max(0, left) / scale + 'px';
+            root.style.top = Math.max(0, top) / scale + 'px';
+        }
+        window.addEventListener('resize', fit);
+        fit();
+
+        // ---- For the tests and the benchmark -----------------------------------
+        api.state = () => ({
+            shownScope: layout.scopes[shownScope],
+            frontMuscle: layout.muscles[frontMuscle],
+            running: !!core._quelvane_running(),
+            windowEnabled,
+            startEnabled,
+            neuronStates: [1, 2, 3, 4, 5].map((n) => core._quelvane_neuron_state(n)),
+            electrodeAtSoma: !!core._quelvane_electrode_at_soma(),
+            netInput: core._quelvane_net_input(),
+            firesPA: !!core._quelvane_fires_pa(),
+            tick: ticks,
+            scale,
+            quit,
+            aboutShown,
+        });
+
+        // The window's first activation.
+        page.bringToFront(0);
+        core._quelvane_form_activate();
+        refreshScene();
+        describeScene();
+        requestAnimationFrame(() => {
+            performance.mark('quelvane-first-frame');
+            readyResolve();
+        });
+    }
+})();
