@@ -540,7 +540,7 @@
                 pressElect();
         });
         // A right-click opens the pop-up menu when the button comes up.
-        client.addEventListener('mouseup', (e) => {
+        client.addEventListener('pointerup', (e) => {
             if (e.button === 2 && windowEnabled && !quit)
                 openPopup(e.clientX, e.clientY);
         });
