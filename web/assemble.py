@@ -29,7 +29,7 @@ def main():
         style = re.search(r"-(\w+)\.woff2$", path).group(1)
         data = base64.b64encode(read(path, "rb")).decode("ascii")
         faces.append(
-            "@font-face{font-family:'Liberation Sans';"
+            "@font-face{font-family:'Liberation Sans';font-display:block;"
             f"font-weight:{'bold' if 'Bold' in style else 'normal'};"
             f"font-style:{'italic' if 'Italic' in style else 'normal'};"
             f"src:url(data:font/woff2;base64,{data}) format('woff2');}}")

@@ -126,9 +126,6 @@
 
         // ---- Building the window from the table -------------------------
         const form = element('div', 'FormQuelvane');
-        form.setAttribute('role', 'application');
-        form.setAttribute('aria-roledescription', 'fenêtre');
-        form.setAttribute('aria-label', layout.title);
         form.style.width = layout.width + 'px';
         form.style.height = (MENU_BAR_HEIGHT + layout.height) + 'px';
         root.appendChild(form);
@@ -230,6 +227,11 @@
                     e.style.textAlign = spec.centred ? 'center' : 'left';
                 } else {
                     place(e, spec.place, false);
+                }
+                if (spec.name === 'Label8') {
+                    // The module's title, as a screen reader's heading.
+                    e.setAttribute('role', 'heading');
+                    e.setAttribute('aria-level', '1');
                 }
                 e.style.zIndex = ++z;
                 break;
@@ -450,17 +452,24 @@
                 timer = setInterval(onTimer, layout.timerIntervalMs);
             }
         };
+        let focusBeforeRun = null;
         page.setWindowEnabled = (enabled) => {
             windowEnabled = enabled;
             form.classList.toggle('deaf', !enabled);
             if (!enabled) {
                 hideHint();
                 closeMenus();
+                focusBeforeRun = document.activeElement;
+            } else if (focusBeforeRun && document.contains(focusBeforeRun)
+                && document.activeElement !== focusBeforeRun && focusBeforeRun !== document.body) {
+                focusBeforeRun.focus({ preventScroll: true });
             }
         };
+        // Disabled as ARIA says it, so that the keyboard's focus may stay on it
+        // through the run, as on the desktop.
         page.setStartButtonEnabled = (enabled) => {
             startEnabled = enabled;
-            byName.ButDepart.disabled = !enabled;
+            byName.ButDepart.setAttribute('aria-disabled', String(!enabled));
             byName.ButDepart.classList.toggle('uparrow', enabled);
         };
 
@@ -566,6 +575,7 @@
         let hintTarget = null;
         let lastPointer = [0, 0];
         root.appendChild(hint);
+        root.appendChild(announce);
         function hideHint() {
             clearTimeout(hintTimer);
             hintTimer = 0;
@@ -1080,9 +1090,10 @@
         core._quelvane_form_activate();
         refreshScene();
         describeScene();
-        requestAnimationFrame(() => {
+        // Shown once its faces are there, so that no text shows in another.
+        document.fonts.ready.then(() => requestAnimationFrame(() => {
             performance.mark('quelvane-first-frame');
             readyResolve();
-        });
+        }));
     }
 })();
