@@ -734,6 +734,8 @@
         }
 
         function closeMenus() {
+            if (!openMenus.length && !openBarItem)
+                return;
             for (const m of openMenus) {
                 m.hidden = true;
                 for (const it of m.querySelectorAll('.active'))
@@ -980,6 +982,17 @@
                     ? document.activeElement : client;
                 const r = target.getBoundingClientRect();
                 openPopup(r.left + r.width / 2, r.top + r.height / 2);
+                return;
+            }
+            // Tab goes round the controls, as in the desktop window.
+            if (e.key === 'Tab' && !e.ctrlKey && !e.altKey) {
+                const ring = layout.tabOrder.map((name) => byName[name]);
+                const i = ring.indexOf(document.activeElement);
+                if (i < 0 || (e.shiftKey ? i === 0 : i === ring.length - 1)) {
+                    e.preventDefault();
+                    const next = i < 0 ? (e.shiftKey ? ring.length - 1 : 0) : (e.shiftKey ? ring.length - 1 : 0);
+                    ring[next].focus({ preventScroll: true });
+                }
                 return;
             }
             // Space or Enter on a hotspot presses it, as a click does.
