@@ -10,8 +10,8 @@
 'use strict';
 
 (function () {
-    const NO_WASM = 'Ce navigateur ne peut pas faire fonctionner ce module : il lui manque WebAssembly. '
-        + 'Ouvrez cette page dans un navigateur récent.';
+    const NO_WASM = 'Ce navigateur ne peut pas faire fonctionner ce module, car il ne connaît pas '
+        + 'WebAssembly : ouvrez cette page dans un navigateur récent.';
     const root = document.getElementById('module');
     const announce = document.getElementById('announce');
     const hint = document.getElementById('hint');
