@@ -225,6 +225,11 @@
                         e.style.lineHeight = Math.ceil(spec.font.size * 1.149) + 'px';
                     }
                     e.style.textAlign = spec.centred ? 'center' : 'left';
+                    if (!spec.wordWrap) {
+                        // A label of fixed size centres its line vertically.
+                        e.style.display = 'flex';
+                        e.style.alignItems = 'center';
+                    }
                 } else {
                     place(e, spec.place, false);
                 }
@@ -302,12 +307,17 @@
                 e = element('div', spec.name, 'hotspot uparrow');
                 place(e, spec.place);
                 withHint(e, spec.hint);
+                // The neurons and the electrode take presses; the motoneuron only
+                // shows its hint.
                 if (spec.neuron >= 0) {
                     e.setAttribute('role', 'button');
                     e.tabIndex = 0;
                     e.setAttribute('aria-label', spec.hint);
-                    e.dataset.neuron = spec.neuron;
                 }
+                if (spec.neuron >= 1)
+                    e.dataset.neuron = spec.neuron;
+                if (spec.neuron < 0)
+                    e.setAttribute('aria-hidden', 'true');
                 e.style.zIndex = ++z;
                 break;
             case 'marker':
@@ -367,16 +377,6 @@
         // The Tab order: the document's order, with the stacking kept by z-index.
         for (const name of layout.tabOrder)
             byName[name].parentNode.appendChild(byName[name]);
-        for (const name of ['Elect', 'ShapeMoton']) {
-            if (!byName[name].hasAttribute('role')) {
-                byName[name].setAttribute('role', 'button');
-                byName[name].setAttribute('aria-label', byName[name].dataset.hint);
-            }
-        }
-        byName.Elect.tabIndex = 0;
-        byName.ShapeMoton.removeAttribute('role');
-        byName.ShapeMoton.removeAttribute('aria-label');
-        byName.ShapeMoton.setAttribute('aria-hidden', 'true');
 
         const blocker = element('div', 'blocker');
         form.appendChild(blocker);
