@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 L'équipe Quelvane
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian package, checks what it holds and needs, validates its
-# desktop entry and AppStream file, then unpacks it into a scratch root and
-# starts the program from there under Xvfb.
+# Builds the Debian package, checks what it holds and needs, has lintian check
+# it as Debian's archive would (any error or warning fails), checks that the
+# packaged and the built program are hardened and carry no run path, that the
+# one version reaches every place that shows it, validates the desktop entry
+# and AppStream file, then unpacks the package into a scratch root and starts
+# the program from there under Xvfb.
 #   package.sh build-folder
 set -uo pipefail
 
@@ -22,7 +25,8 @@ problems=0
 problem() { echo "FAIL: $*" >&2; problems=$((problems + 1)); }
 
 contents="$(dpkg-deb -c "$deb" | awk '{print $6}')"
-expected=(./usr/bin/quelvane "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml")
+expected=(./usr/bin/quelvane "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml"
+    ./usr/share/man/man1/quelvane.1.gz ./usr/share/doc/quelvane/changelog.gz ./usr/share/doc/quelvane/copyright)
 for size in 16 22 24 32 48 64 128 256; do
     expected+=("./usr/share/icons/hicolor/${size}x$size/apps/$id.png")
 done
@@ -30,15 +34,48 @@ for file in "${expected[@]}"; do
     grep -qx -- "$file" <<<"$contents" || problem "the package lacks $file"
 done
 strays="$(grep -v -E '/$' <<<"$contents" | grep -v -x -F "$(printf '%s\n' "${expected[@]}")")"
-[ -z "$strays" ] || problem "the package holds more than the program and its desktop files: $strays"
+[ -z "$strays" ] || problem "the package holds more than the program, its documents and desktop files: $strays"
 
 depends="$(dpkg-deb -f "$deb" Depends)"
 for needed in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation2 qt6-translations-l10n; do
     grep -q "$needed" <<<"$depends" || problem "the package does not depend on $needed ($depends)"
 done
 
+# Pedantic, with the experimental and informational tags too; only errors and
+# warnings fail, but every tag is shown.
+lintian -EvIL +pedantic "$deb" >"$scratch/lintian.log" 2>&1
+grep -v -e '^N: ' -e 'running with root privileges' "$scratch/lintian.log"
+! grep -E '^[EW]: ' "$scratch/lintian.log" >/dev/null || problem "lintian reports errors or warnings"
+grep -E '^[EW]: ' "$scratch/lintian.log" >/dev/null || echo "ok: lintian reports no error and no warning"
+
 root="$scratch/root"
 dpkg-deb -x "$deb" "$root"
+
+# hardened PROGRAM WHICH: built as Debian builds its packages, and starting
+# with no library search relative to anywhere.
+hardened() {
+    local dynamic
+    dynamic="$(readelf -dW "$1")" || { problem "$2 is not a program readelf can read"; return; }
+    ! grep -E '\((RPATH|RUNPATH)\)' <<<"$dynamic" || problem "$2 carries a run path"
+    grep -q 'Flags:.*NOW' <<<"$dynamic" || problem "$2 is not bound at start (-z now)"
+    grep -q 'Flags:.*PIE' <<<"$dynamic" || problem "$2 is not position-independent"
+    readelf -lW "$1" | grep GNU_RELRO >/dev/null || problem "$2 has no read-only relocations (-z relro)"
+    nm -D "$1" | grep __stack_chk_fail >/dev/null || problem "$2 is built without the stack protector"
+}
+hardened "$root/usr/bin/quelvane" "the packaged program"
+hardened "$build/app/quelvane" "the built program"
+readelf -SW "$root/usr/bin/quelvane" | grep -E '\.(symtab|debug_info|comment) ' >/dev/null &&
+    problem "the packaged program is not stripped"
+
+# The project's version, as CMake holds it, and everywhere it is shown.
+version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || problem "package version $(dpkg-deb -f "$deb" Version), not $version"
+grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/$id.metainfo.xml" ||
+    problem "the AppStream file's release is not $version"
+zcat "$root/usr/share/doc/quelvane/changelog.gz" | sed -n 1p | grep "^quelvane ($version) " >/dev/null ||
+    problem "the changelog's last entry is not $version"
+zcat "$root/usr/share/man/man1/quelvane.1.gz" | grep "^\.TH QUELVANE 1 .*\"Quelvane $version\"" >/dev/null ||
+    problem "the manual page is not that of $version"
 desktop-file-validate "$root/usr/share/applications/$id.desktop" || problem "desktop entry"
 appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" || problem "AppStream file"
 [ "$problems" -eq 0 ] && echo "ok: package contents, dependencies, desktop entry and AppStream file"
