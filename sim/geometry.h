@@ -66,4 +66,25 @@ inline constexpr SceneGeometry kSceneGeometry = {
 inline constexpr int kSceneWidth = 411;
 inline constexpr int kSceneHeight = 336;
 
+// The ends of the six paths a run moves its dots along, in the scene picture's
+// pixels. The model builds its path tables from them and the picture draws its
+// axons through them, so a moved end moves both. Path 0 is the motoneuron's
+// axon, from its cell body to the muscle; path n (1 to 5) is the axon of
+// neuron n, from the neuron to its synapse on the motoneuron.
+struct PathEnds {
+    Point start;
+    Point end;
+};
+
+inline constexpr int kPathCount = 6;
+
+inline constexpr std::array<PathEnds, kPathCount> kPathEnds = {{
+    {{294, 164}, {406, 163}},
+    {{117, 60}, {267, 141}},
+    {{123, 116}, {250, 157}},
+    {{126, 169}, {247, 168}},
+    {{126, 214}, {255, 179}},
+    {{139, 261}, {266, 180}},
+}};
+
 } // namespace sim

@@ -9,20 +9,6 @@ namespace sim {
 
 namespace {
 
-struct PathEnds {
-    Point start;
-    Point end;
-};
-
-constexpr std::array<PathEnds, SceneModel::kPathCount> kPathEnds = {{
-    {{294, 164}, {406, 163}}, // motoneuron axon, cell body to muscle
-    {{117, 60}, {267, 141}},
-    {{123, 116}, {250, 157}},
-    {{126, 169}, {247, 168}},
-    {{126, 214}, {255, 179}},
-    {{139, 261}, {266, 180}},
-}};
-
 // The state disc sits this far left of its neuron's hotspot, measured from the
 // hotspot's own left edge; the picture's margin is not taken into account.
 constexpr int kDiscOffsetLeft = 40;

@@ -16,7 +16,7 @@ class SimulationWindow;
 // electrode sits) and the paths along which a run moves its dots.
 class SceneModel {
 public:
-    static constexpr int kPathCount = 6; // path 0: the motoneuron's axon; n: neuron n's axon
+    static constexpr int kPathCount = sim::kPathCount; // path 0: the motoneuron's axon; n: neuron n's axon
     static constexpr int kPathPoints = 11; // point 0 the start, point 10 the end
 
     enum State { Inactive = 0, Excitatory = 1, Inhibitory = 2 };

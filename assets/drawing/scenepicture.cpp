@@ -44,13 +44,15 @@ struct Lobe {
     double sharpness; // above 1, concave flanks and a pointed tip
 };
 
+constexpr std::size_t kPresynapticCount = sim::kNeuronCount;
+
 struct Presynaptic {
     Span body;
     std::array<double, 5> dendriteAnglesFromAxon; // degrees
     std::array<double, 5> dendriteReach;
 };
 
-constexpr std::array<Presynaptic, 5> kPresynaptic = {{
+constexpr std::array<Presynaptic, kPresynapticCount> kPresynaptic = {{
     {{85, 34, 115, 61}, {78, 136, 188, 246, 300}, {7, 5, 8, 6, 6}},
     {{85, 95, 117, 126}, {70, 128, 182, 238, 296}, {6, 8, 6, 7, 5}},
     {{90, 152, 121, 184}, {74, 132, 184, 236, 292}, {7, 6, 8, 5, 7}},
@@ -61,14 +63,19 @@ constexpr std::array<Presynaptic, 5> kPresynaptic = {{
 constexpr Span kMotoneuron = {253, 145, 293, 178};
 constexpr QPointF kMotoneuronNucleus = {269.5, 161.5};
 
-// Path end points, as pixels; axon n runs from kAxonStart[n] to kAxonEnd[n].
-constexpr std::array<QPoint, 5> kAxonStart = {{{117, 60}, {123, 116}, {126, 169}, {126, 214}, {139, 261}}};
-constexpr std::array<QPoint, 5> kAxonEnd = {{{267, 141}, {250, 157}, {247, 168}, {255, 179}, {266, 180}}};
+// The axons are drawn along the paths the model's dots follow (sim::kPathEnds):
+// the axon of presynaptic neuron n (0 to 4) is path n + 1.
+constexpr QPoint toQPoint(sim::Point p) { return {p.x, p.y}; }
+constexpr QPoint axonStart(std::size_t n) { return toQPoint(sim::kPathEnds[n + 1].start); }
+constexpr QPoint axonEnd(std::size_t n) { return toQPoint(sim::kPathEnds[n + 1].end); }
 
-constexpr int kMotorAxonRow = 164;
-constexpr int kMotorAxonFirstX = 294;
-constexpr int kMotorAxonLastX = 404;
-constexpr QRect kAxonBar = {405, 158, 3, 12};
+// The motoneuron's axon, path 0: a row from the cell body to the end plate at
+// the muscle, a bar centred on the path's end.
+constexpr sim::PathEnds kMotorPath = sim::kPathEnds[0];
+constexpr int kMotorAxonRow = kMotorPath.start.y;
+constexpr int kMotorAxonFirstX = kMotorPath.start.x;
+constexpr QRect kAxonBar = {kMotorPath.end.x - 1, kMotorPath.end.y - 5, 3, 12};
+constexpr int kMotorAxonLastX = kAxonBar.left() - 1;
 
 constexpr double kBoutonAlong = 3.0;
 constexpr double kBoutonAcross = 2.4;
@@ -173,7 +180,7 @@ void paintPresynaptic(QPainter &painter, const Presynaptic &neuron, QPoint axonS
     paintCell(painter, neuron.body, lobes, nucleus, 4.2, 3.7);
 }
 
-QPointF boutonCentre(int n) { return pixelCentre(kAxonEnd[std::size_t(n)]); }
+QPointF boutonCentre(std::size_t n) { return pixelCentre(axonEnd(n)); }
 
 void paintMotoneuron(QPainter &painter)
 {
@@ -186,7 +193,7 @@ void paintMotoneuron(QPainter &painter)
         {Lobe{-137, 9, 14, 2.2}, Lobe{-62, 9, 15, 2.2}, Lobe{-28, 7, 13, 2.2}, Lobe{36, 7, 13, 2.2}})
         lobes.push_back(dendrite);
     // Each synapse lands on a low mound of the membrane that meets its bouton.
-    for (int n = 0; n < 5; ++n) {
+    for (std::size_t n = 0; n < kPresynapticCount; ++n) {
         const QPointF b = boutonCentre(n);
         const double reach = std::max(0.0, reachTo(kMotoneuron, b) - kBoutonAcross + 1.2);
         lobes.push_back({directionDeg(c, b), reach, 16, 1.0});
@@ -198,9 +205,9 @@ void paintBoutons(QPainter &painter)
 {
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);
-    for (int n = 0; n < 5; ++n) {
+    for (std::size_t n = 0; n < kPresynapticCount; ++n) {
         const QPointF end = boutonCentre(n);
-        const QPointF start = pixelCentre(kAxonStart[std::size_t(n)]);
+        const QPointF start = pixelCentre(axonStart(n));
         painter.save();
         painter.translate(end);
         painter.rotate(directionDeg(start, end));
@@ -239,7 +246,7 @@ void paintSmoothLayer(Canvas &canvas)
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
         for (std::size_t n = 0; n < kPresynaptic.size(); ++n)
-            paintPresynaptic(painter, kPresynaptic[n], kAxonStart[n]);
+            paintPresynaptic(painter, kPresynaptic[n], axonStart(n));
         paintMotoneuron(painter);
         paintBoutons(painter);
         paintCaption(painter);
@@ -316,8 +323,8 @@ void drawSmoothLine(Canvas &canvas, QPoint a, QPoint b)
 
 void drawAxons(Canvas &canvas)
 {
-    for (std::size_t n = 0; n < kAxonStart.size(); ++n)
-        drawSmoothLine(canvas, kAxonStart[n], kAxonEnd[n]);
+    for (std::size_t n = 0; n < kPresynapticCount; ++n)
+        drawSmoothLine(canvas, axonStart(n), axonEnd(n));
 
     for (int x = kMotorAxonFirstX; x <= kMotorAxonLastX; ++x) {
         darken(canvas, x, kMotorAxonRow - 1, colors::grey);
