@@ -10,10 +10,7 @@ namespace assets {
 QImage toImage(const sim::Canvas &canvas)
 {
     QImage image(canvas.width(), canvas.height(), QImage::Format_Indexed8);
-    QList<QRgb> table;
-    for (const sim::Rgb &c : sim::kPalette16)
-        table.append(qRgb(c.r, c.g, c.b));
-    image.setColorTable(table);
+    image.setColorTable(colorTable16());
     for (int y = 0; y < canvas.height(); ++y)
         std::memcpy(image.scanLine(y), canvas.bits() + std::size_t(y) * std::size_t(canvas.width()),
             std::size_t(canvas.width()));

@@ -8,6 +8,7 @@
 
 #include "drawing.h"
 #include "packedpicture.h"
+#include "paletteimage.h"
 
 #include <QGuiApplication>
 
@@ -35,10 +36,8 @@ Baked bake(const std::string &name, const QImage &indexed)
 
 Baked bake(const std::string &name, const sim::Canvas &canvas)
 {
-    std::vector<QRgb> colours;
-    for (const sim::Rgb &c : sim::kPalette16)
-        colours.push_back(qRgb(c.r, c.g, c.b));
-    return {name, canvas.width(), canvas.height(), colours,
+    const QList<QRgb> table = assets::colorTable16();
+    return {name, canvas.width(), canvas.height(), {table.begin(), table.end()},
         assets::packRuns(canvas.bits(), canvas.width(), canvas.height(), std::size_t(canvas.width()))};
 }
 

@@ -6,6 +6,7 @@
 #include "drawing.h"
 
 #include "color.h"
+#include "paletteimage.h"
 
 #include <array>
 #include <string_view>
@@ -144,10 +145,7 @@ void drawGreyed(QImage &image, int left, sim::PaletteIndex transparent)
 QImage build(const Art &art, sim::PaletteIndex transparent, bool withGreyed)
 {
     QImage image(withGreyed ? 32 : 16, 16, QImage::Format_Indexed8);
-    QList<QRgb> table;
-    for (const sim::Rgb &c : sim::kPalette16)
-        table.append(qRgb(c.r, c.g, c.b));
-    image.setColorTable(table);
+    image.setColorTable(assets::colorTable16());
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x)
             image.setPixel(x, y, colourOf(art[std::size_t(y)][std::size_t(x)], transparent));
