@@ -7,13 +7,13 @@
 // The scene also comes as it shows once set up, and with the dot of every path
 // point inverted on it, to check that the dots sit on the axons.
 
+#include "fakewindow.h"
 #include "glyphs.h"
 #include "musclepictures.h"
 #include "paletteimage.h"
 #include "scenemodel.h"
 #include "scenepicture.h"
 #include "scopescreens.h"
-#include "simulationwindow.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -21,23 +21,6 @@
 #include <QTextStream>
 
 namespace {
-
-class PictureWindow : public sim::SimulationWindow {
-public:
-    sim::Canvas canvas = assets::scenePicture();
-    sim::Canvas &sceneCanvas() override { return canvas; }
-    sim::SceneGeometry sceneGeometry() const override { return sim::kSceneGeometry; }
-    sim::Rgb legendFill(int state) const override
-    {
-        constexpr sim::Rgb fills[] = {sim::colors::white, sim::colors::lime, sim::colors::purple};
-        return fills[state];
-    }
-    void showScope(sim::ScopePicture) override { }
-    void bringToFront(sim::MusclePicture) override { }
-    void setTimerEnabled(bool) override { }
-    void setWindowEnabled(bool) override { }
-    void setStartButtonEnabled(bool) override { }
-};
 
 void save(const QImage &image, const QDir &folder, const QString &name, int scale)
 {
@@ -58,7 +41,8 @@ int main(int argc, char **argv)
 
     save(assets::toImage(assets::scenePicture()), folder, QStringLiteral("scene"), scale);
 
-    PictureWindow window;
+    FakeWindow window;
+    window.canvas = assets::scenePicture();
     sim::SceneModel scene(window);
     scene.FormActivate();
     for (int n = 1; n <= 5; ++n)

@@ -3,13 +3,13 @@
 
 #include "canvas.h"
 #include "drawing.h"
+#include "fakewindow.h"
 #include "glyphs.h"
 #include "musclepictures.h"
 #include "packedpicture.h"
 #include "scenemodel.h"
 #include "scenepicture.h"
 #include "scopescreens.h"
-#include "simulationwindow.h"
 
 #include <QSet>
 #include <QTest>
@@ -48,22 +48,15 @@ std::vector<Pixel> linePixels(sim::Point a, sim::Point b)
     return pixels;
 }
 
-class Paths : public sim::SimulationWindow {
+// The model's paths, as a run moves its dots along them.
+class Paths {
 public:
     Paths() { scene.CreatePAPath(); }
     sim::Point point(int path, int i) const { return {scene.PathX(path, i), scene.PathY(path, i)}; }
 
 private:
-    sim::Canvas canvas{1, 1};
-    sim::Canvas &sceneCanvas() override { return canvas; }
-    sim::SceneGeometry sceneGeometry() const override { return sim::kSceneGeometry; }
-    sim::Rgb legendFill(int) const override { return colors::white; }
-    void showScope(sim::ScopePicture) override { }
-    void bringToFront(sim::MusclePicture) override { }
-    void setTimerEnabled(bool) override { }
-    void setWindowEnabled(bool) override { }
-    void setStartButtonEnabled(bool) override { }
-    sim::SceneModel scene{*this};
+    FakeWindow window;
+    sim::SceneModel scene{window};
 };
 
 // White pixels of a screen that the empty screen does not have: the trace.
