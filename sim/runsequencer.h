@@ -30,7 +30,6 @@ public:
 
     int NetInput() const { return m_netInput; }
     bool FiresPA() const { return m_firesPA; }
-    int Step() const { return m_step; }
     int Phase() const { return m_phase; }
     bool isRunning() const { return m_running; }
 

@@ -29,13 +29,9 @@ public:
     void FormActivate();
     void CreatePAPath();
 
-    // 1 <= neuron <= 5
+    // The handlers Shape1MouseDown to Shape5MouseDown in one, as the window
+    // binds its hotspots in a loop; 1 <= neuron <= 5
     void ShapeMouseDown(int neuron);
-    void Shape1MouseDown() { ShapeMouseDown(1); }
-    void Shape2MouseDown() { ShapeMouseDown(2); }
-    void Shape3MouseDown() { ShapeMouseDown(3); }
-    void Shape4MouseDown() { ShapeMouseDown(4); }
-    void Shape5MouseDown() { ShapeMouseDown(5); }
     void ElectMouseDown();
 
     // 1 <= neuron <= 5
