@@ -56,6 +56,7 @@
         const palette = layout.palette16.map(hexToRgb);
         const MENU_BAR_HEIGHT = 18;
         const HINT_DELAY_MS = 700;
+        const HINT_SHOWN_MS = 10000;
 
         // ---- Pictures, from the core ------------------------------------
         const PICTURE = { scene: 0, scope: 1, muscle: 2, glyph: 3, cursor: 4 };
@@ -603,6 +604,7 @@
             hint.style.left = ((lastPointer[0] - r.left) / scale + 2) + 'px';
             hint.style.top = ((lastPointer[1] - r.top) / scale + 20) + 'px';
             hint.hidden = false;
+            hintTimer = setTimeout(hideHint, HINT_SHOWN_MS);
             // Kept inside the page.
             const box = hint.getBoundingClientRect();
             if (box.right > window.innerWidth)
@@ -708,7 +710,6 @@
                 popupSub = newMenu(entry.name + '_menu', entry.caption);
                 item.setAttribute('aria-haspopup', 'menu');
                 item.setAttribute('aria-expanded', 'false');
-                item.querySelector('.shortcut').textContent = '▸';
                 item.querySelector('.shortcut').className = 'shortcut arrow';
                 item._menu = popupSub;
             }
