@@ -1,0 +1,148 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Quelvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The page for keyboard and screen-reader users: axe-core finds no fault in
+// any of its states, Tab goes through the controls in the desktop window's
+// order, a whole run can be set up and played with keys alone, and the run's
+// start and result reach the live region.
+
+'use strict';
+
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const { after, afterEach, before, beforeEach, describe, test } = require('node:test');
+const { launch } = require('./lib/browser.cjs');
+const {
+    LIME, PURPLE, assertSamePicture, canvasPixels, click, desktopPicture, musclePixels, openModule, pixel,
+    startButtonEnabled, waitFor,
+} = require('./lib/quelvane.cjs');
+
+// The scene in reading order, then the window's buttons: the desktop window's
+// Tab order (the disabled help button and the motoneuron, which does nothing,
+// are left out).
+const kTabOrder = ['Shape1', 'Shape2', 'Shape3', 'Shape4', 'Shape5', 'Elect', 'ButDepart', 'ButEffacer', 'ButSortir'];
+
+const kRunStart = 'Simulation en cours';
+const kRunResultFiring = 'Résultat : potentiel d\'action enregistré au niveau du corps cellulaire ; le muscle se contracte';
+
+const axeSource = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+
+async function axeViolations(page) {
+    if (!(await page.evaluate(() => typeof window.axe === 'object')))
+        await page.evaluate(axeSource);
+    return page.evaluate(async () => {
+        const results = await window.axe.run(document, { resultTypes: ['violations'] });
+        return results.violations.map((v) => `${v.id} (${v.impact}): ${v.help} at ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+    });
+}
+
+const focused = (page) => page.evaluate(() => document.activeElement?.id || document.activeElement?.tagName);
+
+describe('keyboard and screen readers', () => {
+    let browser, page, consoleErrors;
+    before(async () => {
+        browser = await launch();
+    });
+    after(async () => {
+        await browser?.close();
+    });
+    beforeEach(async () => {
+        ({ page, consoleErrors } = await openModule(browser));
+    });
+    afterEach(async () => {
+        assert.deepEqual(consoleErrors, []);
+        await page.close();
+    });
+
+    test('axe-core reports no violation: at start, during and after a run, in the menus, the pop-up and the About box', async () => {
+        const found = {};
+        found['at start'] = await axeViolations(page);
+        await click(page, 'Shape1');
+        await click(page, 'Shape2');
+        await click(page, 'Shape2');
+        await click(page, 'ButDepart');
+        found['during a run'] = await axeViolations(page);
+        await waitFor('the run ends', () => startButtonEnabled(page));
+        found['after a run'] = await axeViolations(page);
+        await click(page, 'Affichage1');
+        found['with a menu open'] = await axeViolations(page);
+        await page.keyboard.press('Escape');
+        await click(page, 'Panel2', { button: 'right' });
+        found['with the pop-up open'] = await axeViolations(page);
+        await page.keyboard.press('Escape');
+        await click(page, 'Aide2');
+        await click(page, 'Aproposdecelogiciel1');
+        found['with the About box'] = await axeViolations(page);
+        await page.keyboard.press('Enter');
+        await click(page, 'ButSortir');
+        found['once quit'] = await axeViolations(page);
+        for (const [when, violations] of Object.entries(found))
+            assert.deepEqual(violations, [], `violations ${when}`);
+    });
+
+    test('Tab goes through the controls in the window\'s order, Shift+Tab back', async () => {
+        const forward = [];
+        for (let i = 0; i < kTabOrder.length; ++i) {
+            await page.keyboard.press('Tab');
+            forward.push(await focused(page));
+        }
+        assert.deepEqual(forward, kTabOrder);
+        const backward = [];
+        for (let i = 1; i < kTabOrder.length; ++i) {
+            await page.keyboard.down('Shift');
+            await page.keyboard.press('Tab');
+            await page.keyboard.up('Shift');
+            backward.push(await focused(page));
+        }
+        assert.deepEqual(backward, [...kTabOrder].reverse().slice(1));
+    });
+
+    test('the focus shows after keyboard use only', async () => {
+        await click(page, 'Shape1');
+        assert.equal(await page.evaluate(() => document.activeElement.matches(':focus-visible')), false,
+            'no focus ring after a click');
+        await page.keyboard.press('Tab');
+        assert.equal(await page.evaluate(() => document.activeElement.matches(':focus-visible')), true,
+            'a focus ring after Tab');
+    });
+
+    test('a run set up and played with keys alone; its start and result reach the live region', async () => {
+        const live = await page.evaluate(() => {
+            const region = document.getElementById('announce');
+            return region && { polite: region.getAttribute('aria-live'), text: region.textContent };
+        });
+        assert.ok(live, 'an #announce live region');
+        assert.match(live.polite, /^(polite|assertive)$/);
+        // Neurons 1, 3 and 4 excitatory by Space and Enter, then the start button.
+        const keys = ['Tab', 'Space', 'Tab', 'Tab', 'Enter', 'Tab', 'Space', 'Tab', 'Tab', 'Tab'];
+        for (const key of keys)
+            await page.keyboard.press(key);
+        const scene = await canvasPixels(page, 'Image1');
+        for (const [x, y] of [[56, 48], [56, 160], [64, 216]])
+            assert.deepEqual(pixel(scene, x, y), LIME, `the disc at (${x},${y})`);
+        assert.notDeepEqual(pixel(scene, 56, 104), PURPLE);
+        assert.equal(await focused(page), 'ButDepart');
+        const heard = [];
+        const listen = async () => {
+            const text = (await page.evaluate(() => document.getElementById('announce').textContent)).trim();
+            if (text && heard[heard.length - 1] !== text)
+                heard.push(text);
+        };
+        await page.keyboard.press('Enter');
+        await listen();
+        assert.ok(!(await startButtonEnabled(page)), 'Enter on the start button starts a run');
+        await waitFor('the run ends', async () => {
+            await listen();
+            return startButtonEnabled(page);
+        });
+        await waitFor('the result is announced', async () => {
+            await listen();
+            return heard.includes(kRunResultFiring);
+        });
+        assert.deepEqual(heard, [kRunStart, kRunResultFiring]);
+        assertSamePicture(await canvasPixels(page, 'Oscillo'), desktopPicture('Osci3'), 'Osci3 after the keyboard run');
+        assert.equal((await musclePixels(page)).front, 'MuscleCont');
+        assertSamePicture(await canvasPixels(page, 'Image1'), scene, 'scene after the keyboard run');
+        assert.equal(await focused(page), 'ButDepart', 'the focus comes back to the start button');
+    });
+});

@@ -1,0 +1,181 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Quelvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The page's landmarks, as the desktop tests know the window's: its pictures
+// read back from their canvases, clicks on its components by name, polling
+// waits, and the desktop program's own pictures to compare with.
+
+'use strict';
+
+const assert = require('node:assert/strict');
+const path = require('node:path');
+const { artifactsDir, open, pageUrl } = require('./browser.cjs');
+const { readPng, shrink, writePng } = require('./png.cjs');
+
+const RED = [255, 0, 0], WHITE = [255, 255, 255], BLACK = [0, 0, 0], LIME = [0, 255, 0],
+    PURPLE = [128, 0, 128], TEAL = [0, 128, 128];
+
+// waitFor(what, condition): polls condition (async) every 20 ms until it is
+// truthy; fails naming what it waited for.
+async function waitFor(what, condition, timeoutMs = 15000) {
+    const end = Date.now() + timeoutMs;
+    for (;;) {
+        const value = await condition();
+        if (value)
+            return value;
+        if (Date.now() > end)
+            throw new Error(`timed out waiting until ${what}`);
+        await new Promise((resolve) => setTimeout(resolve, 20));
+    }
+}
+
+// A canvas's own pixels, as { width, height, data } in RGBA.
+async function canvasPixels(page, id) {
+    const { width, height, bytes } = await page.evaluate((canvasId) => {
+        const canvas = document.getElementById(canvasId);
+        if (!(canvas instanceof HTMLCanvasElement))
+            throw new Error(`no canvas #${canvasId}`);
+        const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+        let text = '';
+        for (let i = 0; i < pixels.data.length; i += 0x8000)
+            text += String.fromCharCode.apply(null, pixels.data.subarray(i, i + 0x8000));
+        return { width: canvas.width, height: canvas.height, bytes: btoa(text) };
+    }, id);
+    return { width, height, data: Buffer.from(bytes, 'base64') };
+}
+
+function pixel(image, x, y) {
+    const at = (y * image.width + x) * 4;
+    return [image.data[at], image.data[at + 1], image.data[at + 2]];
+}
+
+// The pixels where two pictures differ, at most limit of them listed.
+function differences(actual, expected, limit = 5) {
+    if (actual.width !== expected.width || actual.height !== expected.height)
+        return { count: Infinity, first: [`size ${actual.width}x${actual.height}, not ${expected.width}x${expected.height}`] };
+    let count = 0;
+    const first = [];
+    for (let y = 0; y < actual.height; ++y)
+        for (let x = 0; x < actual.width; ++x) {
+            const a = pixel(actual, x, y), e = pixel(expected, x, y);
+            if (a[0] !== e[0] || a[1] !== e[1] || a[2] !== e[2]) {
+                if (first.length < limit)
+                    first.push(`(${x},${y}) is ${a} not ${e}`);
+                ++count;
+            }
+        }
+    return { count, first };
+}
+
+// Asserts that two pictures are equal pixel for pixel; on failure leaves both
+// in the artifacts folder under name.
+function assertSamePicture(actual, expected, name) {
+    const { count, first } = differences(actual, expected);
+    if (count === 0)
+        return;
+    const dir = artifactsDir();
+    if (Number.isFinite(count)) {
+        writePng(path.join(dir, `${name}-page.png`), actual);
+        writePng(path.join(dir, `${name}-expected.png`), expected);
+    }
+    assert.fail(`${name}: ${count} pixel(s) differ, ${first.join('; ')} (pictures in ${dir})`);
+}
+
+// The desktop program's pictures, written at their own size by its picture
+// tool (muscles at twice and glyphs at three times the scale asked for).
+function desktopPicture(name) {
+    const dir = process.env.QUELVANE_DESKTOP_PICTURES;
+    if (!dir)
+        throw new Error('QUELVANE_DESKTOP_PICTURES is not set: run the browser tests through ctest');
+    const image = readPng(path.join(dir, `${name}.png`));
+    if (name.startsWith('Muscle'))
+        return shrink(image, 2);
+    if (name.startsWith('But'))
+        return shrink(image, 3);
+    return image;
+}
+
+// The page's box of an element, in CSS pixels of the viewport.
+async function box(page, id) {
+    const rect = await page.evaluate((elementId) => {
+        const element = document.getElementById(elementId);
+        if (!element)
+            return null;
+        const r = element.getBoundingClientRect();
+        return { x: r.x, y: r.y, width: r.width, height: r.height };
+    }, id);
+    if (!rect)
+        throw new Error(`no element #${id} on the page`);
+    return rect;
+}
+
+// The page's scale: how many CSS pixels one pixel of the window takes.
+async function scale(page) {
+    const scene = await box(page, 'Image1');
+    return scene.width / 411;
+}
+
+// A press and release of a mouse button at the centre of a component (or at
+// a point given in its own pixels), as a real pointer makes them.
+async function click(page, id, { button = 'left', at = null, count = 1 } = {}) {
+    const r = await box(page, id);
+    const s = at ? await scale(page) : 1;
+    const x = at ? r.x + (at[0] + 0.5) * s : r.x + r.width / 2;
+    const y = at ? r.y + (at[1] + 0.5) * s : r.y + r.height / 2;
+    await page.mouse.click(x, y, { button, count });
+}
+
+// A point of the scene panel Panel1 (the scene picture sits at 8, 8 in it).
+async function clickPanel(page, x, y, options = {}) {
+    const scene = await box(page, 'Image1');
+    const s = scene.width / 411;
+    await page.mouse.click(scene.x + (x - 8 + 0.5) * s, scene.y + (y - 8 + 0.5) * s, options);
+}
+
+async function startButtonEnabled(page) {
+    return page.evaluate(() => {
+        const button = document.getElementById('ButDepart');
+        return !button.disabled && button.getAttribute('aria-disabled') !== 'true';
+    });
+}
+
+// Opens the page and waits until the scene is initialised: the electrode's
+// red wire drawn from (279, 224).
+async function openModule(browser, options = {}) {
+    const opened = await open(browser, options.url || pageUrl(), options);
+    await waitFor('the scene is initialised', async () => {
+        const ready = await opened.page.evaluate(() => document.getElementById('Image1') !== null);
+        return ready && String(pixel(await canvasPixels(opened.page, 'Image1'), 279, 224)) === String(RED);
+    });
+    return opened;
+}
+
+// Sets the neurons to the states given as five digits (0, 1 or 2 presses each)
+// and moves the electrode to the axon if asked; the page starts all inactive.
+async function setUp(page, states, electrodeAtSoma = true) {
+    for (let n = 1; n <= 5; ++n)
+        for (let presses = Number(states[n - 1]); presses > 0; --presses)
+            await click(page, `Shape${n}`);
+    if (!electrodeAtSoma)
+        await click(page, 'Elect', { at: [52, 40] });
+}
+
+// The muscle picture that is seen: of the two at the same place, the one in
+// front at the centre of their place.
+async function musclePixels(page) {
+    const front = await page.evaluate(() => {
+        const r = document.getElementById('MuscleRel').getBoundingClientRect();
+        const stack = document.elementsFromPoint(r.x + r.width / 2, r.y + r.height / 2);
+        const muscle = stack.find((element) => element.id === 'MuscleRel' || element.id === 'MuscleCont');
+        return muscle ? muscle.id : null;
+    });
+    if (!front)
+        throw new Error('no muscle picture shows at its place');
+    return { front, image: await canvasPixels(page, front) };
+}
+
+module.exports = {
+    RED, WHITE, BLACK, LIME, PURPLE, TEAL,
+    assertSamePicture, box, canvasPixels, click, clickPanel, desktopPicture, differences, musclePixels,
+    openModule, pixel, scale, setUp, startButtonEnabled, waitFor,
+};

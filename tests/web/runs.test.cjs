@@ -1,0 +1,136 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Quelvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The desktop program's run table, played on the page by clicks: for each
+// configuration the oscilloscope screen and the muscle equal the desktop
+// program's pictures, the scene comes back pixel for pixel, and the window
+// takes no input while the run goes on.
+
+'use strict';
+
+const assert = require('node:assert/strict');
+const { after, before, describe, test } = require('node:test');
+const { launch } = require('./lib/browser.cjs');
+const {
+    assertSamePicture, canvasPixels, click, desktopPicture, differences, musclePixels, openModule, setUp,
+    startButtonEnabled, waitFor,
+} = require('./lib/quelvane.cjs');
+
+// states: presses per neuron (1 excitatory, 2 inhibitory); the screen the run
+// shows, and whether the muscle contracts.
+const kRuns = [
+    { states: '00000', soma: true, scope: 'Osci0', fires: false },
+    { states: '00000', soma: false, scope: 'Osci0', fires: false },
+    { states: '11100', soma: true, scope: 'Osci3', fires: true },
+    { states: '11100', soma: false, scope: 'OsciPA', fires: true },
+    { states: '11112', soma: true, scope: 'Osci3', fires: true },
+    { states: '21111', soma: false, scope: 'OsciPA', fires: true },
+    { states: '11120', soma: true, scope: 'Osci2', fires: false },
+    { states: '11120', soma: false, scope: 'Osci0', fires: false },
+    { states: '22222', soma: true, scope: 'Osci_3', fires: false },
+    { states: '22222', soma: false, scope: 'Osci0', fires: false },
+    { states: '12200', soma: true, scope: 'Osci_1', fires: false },
+    { states: '12100', soma: true, scope: 'Osci1', fires: false },
+    { states: '10201', soma: true, scope: 'Osci1', fires: false },
+    { states: '11210', soma: true, scope: 'Osci2', fires: false },
+    { states: '02020', soma: true, scope: 'Osci_2', fires: false },
+    { states: '02202', soma: true, scope: 'Osci_3', fires: false },
+    { states: '11111', soma: true, scope: 'Osci3', fires: true },
+    { states: '11111', soma: false, scope: 'OsciPA', fires: true },
+];
+
+const running = async (page) => !(await startButtonEnabled(page));
+
+// Everything a learner could do to the window, by mouse and keyboard; none of
+// it may act while a run goes on.
+async function tryEverything(page) {
+    for (const id of ['Shape1', 'Shape2', 'Elect', 'ButDepart', 'ButEffacer', 'ButSortir'])
+        await click(page, id);
+    await click(page, 'Shape5', { button: 'right' });
+    await click(page, 'Fichier1');
+    await click(page, 'Shape3', { count: 2 });
+    await page.keyboard.press('Delete');
+    await page.keyboard.down('Alt');
+    await page.keyboard.press('F4');
+    await page.keyboard.press('KeyF');
+    await page.keyboard.up('Alt');
+    await page.keyboard.press('Enter');
+    await page.mouse.move(1, 1);
+}
+
+async function noMenuOrHintShows(page) {
+    return page.evaluate(() => ['PopupMenu1', 'hint', 'FormAbout'].every((id) => {
+        const element = document.getElementById(id);
+        return !element || element.hidden || getComputedStyle(element).display === 'none' ||
+            getComputedStyle(element).visibility === 'hidden';
+    }) && !document.querySelector('#MainMenu1 [aria-expanded="true"]'));
+}
+
+// One attempt at a whole run with input thrown at it; false when the machine
+// was too slow for the input to land before the run ended, which proves
+// nothing either way.
+async function playWithInput(page, run, emptyScope) {
+    await click(page, 'ButDepart');
+    assert.ok(await running(page), 'the start button is disabled as the run starts');
+    await tryEverything(page);
+    if (!(await running(page)))
+        return false;
+    assert.ok(await noMenuOrHintShows(page), 'no menu, pop-up, hint or About box opened during the run');
+    // The trace shows before the run ends; a clear then must not take it away.
+    await waitFor('the trace shows', async () =>
+        !(await running(page)) || differences(await canvasPixels(page, 'Oscillo'), emptyScope).count > 0);
+    if (!(await running(page)))
+        return false;
+    await click(page, 'ButEffacer');
+    await page.keyboard.press('Delete');
+    if (!(await running(page)))
+        return false;
+    await waitFor('the run ends', async () => !(await running(page)));
+    return true;
+}
+
+describe('a run played on the page', { concurrency: 4 }, () => {
+    let browser;
+    before(async () => {
+        browser = await launch();
+    });
+    after(async () => {
+        await browser?.close();
+    });
+
+    for (const run of kRuns) {
+        const name = `${run.states} ${run.soma ? 'soma' : 'axon'}: ${run.scope}, muscle ${run.fires ? 'contracts' : 'stays relaxed'}`;
+        test(name, async () => {
+            const emptyScope = desktopPicture('Oscivide');
+            let played = false;
+            for (let attempt = 0; attempt < 3 && !played; ++attempt) {
+                const { page, consoleErrors } = await openModule(browser);
+                try {
+                    await setUp(page, run.states, run.soma);
+                    const scene = await canvasPixels(page, 'Image1');
+                    played = await playWithInput(page, run, emptyScope);
+                    if (!played)
+                        continue;
+                    assertSamePicture(await canvasPixels(page, 'Image1'), scene, `scene after ${run.states}`);
+                    assertSamePicture(await canvasPixels(page, 'Oscillo'), desktopPicture(run.scope), run.scope);
+                    const muscle = await musclePixels(page);
+                    const shown = run.fires ? 'MuscleCont' : 'MuscleRel';
+                    assert.equal(muscle.front, shown);
+                    assertSamePicture(muscle.image, desktopPicture(shown), shown);
+                    assert.ok(await noMenuOrHintShows(page), 'nothing opened by the input of the run');
+
+                    // The next run starts with the muscle relaxed and the old trace still shown.
+                    await click(page, 'ButDepart');
+                    assert.equal((await musclePixels(page)).front, 'MuscleRel');
+                    assertSamePicture(await canvasPixels(page, 'Oscillo'), desktopPicture(run.scope), `${run.scope} at the next start`);
+                    await waitFor('the second run ends', async () => !(await running(page)));
+                    assertSamePicture(await canvasPixels(page, 'Image1'), scene, `scene after a second run of ${run.states}`);
+                    assert.deepEqual(consoleErrors, []);
+                } finally {
+                    await page.close();
+                }
+            }
+            assert.ok(played, 'the input never landed during the run in three tries (machine too slow?)');
+        });
+    }
+});

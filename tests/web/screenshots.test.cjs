@@ -1,0 +1,94 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Quelvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Screenshots of the page at 1x and 2x, left in the artifacts folder for a
+// person to look at beside the desktop program's. The page scales the whole
+// module by the largest whole number that fits the browser window, and keeps
+// its pictures sharp: on screen every picture pixel is a solid k x k block of
+// its own colour, on a screen of twice the density as on a window twice as big.
+
+'use strict';
+
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const { after, before, describe, test } = require('node:test');
+const { artifactsDir, launch } = require('./lib/browser.cjs');
+const { decodePng } = require('./lib/png.cjs');
+const { box, canvasPixels, click, openModule, setUp, startButtonEnabled, waitFor } = require('./lib/quelvane.cjs');
+
+// The screenshot's pixels over a canvas are the canvas's, each k x k times.
+function assertSharp(shot, canvas, place, k, name) {
+    const left = place.x * k, top = place.y * k;
+    assert.ok(Number.isInteger(left) && Number.isInteger(top), `${name} sits on whole device pixels (${left}, ${top})`);
+    let wrong = 0, first = '';
+    for (let y = 0; y < canvas.height * k; ++y)
+        for (let x = 0; x < canvas.width * k; ++x) {
+            const s = ((top + y) * shot.width + left + x) * 4;
+            const c = (Math.floor(y / k) * canvas.width + Math.floor(x / k)) * 4;
+            if (shot.data[s] !== canvas.data[c] || shot.data[s + 1] !== canvas.data[c + 1] || shot.data[s + 2] !== canvas.data[c + 2]) {
+                if (!wrong)
+                    first = `(${x},${y}) is ${[...shot.data.subarray(s, s + 3)]}, picture ${[...canvas.data.subarray(c, c + 3)]}`;
+                ++wrong;
+            }
+        }
+    assert.equal(wrong, 0, `${name} at ${k}x: ${wrong} screen pixels are not their picture's, first ${first}`);
+}
+
+// The black backdrop all round the window.
+function assertBlackAround(shot, windowBox, k) {
+    const inside = (x, y) => x >= windowBox.x * k && x < (windowBox.x + windowBox.width) * k &&
+        y >= windowBox.y * k && y < (windowBox.y + windowBox.height) * k;
+    let lit = 0;
+    for (let y = 0; y < shot.height; ++y)
+        for (let x = 0; x < shot.width; ++x) {
+            const s = (y * shot.width + x) * 4;
+            if (!inside(x, y) && (shot.data[s] || shot.data[s + 1] || shot.data[s + 2]))
+                ++lit;
+        }
+    assert.equal(lit, 0, `${lit} pixels outside the window are not black`);
+}
+
+const kShots = [
+    // name, viewport, device pixels per CSS pixel, expected page scale
+    ['1x', 1024, 768, 1, 1],
+    ['2x-dense', 1024, 768, 2, 1],
+    ['2x-projector', 1920, 1080, 1, 2],
+    ['3x-projector', 2560, 1600, 1, 3],
+];
+
+describe('screenshots', () => {
+    let browser;
+    before(async () => {
+        browser = await launch();
+    });
+    after(async () => {
+        await browser?.close();
+    });
+
+    for (const [name, width, height, density, pageScale] of kShots) {
+        test(`${name}: ${width} x ${height} at density ${density}, the module at ${pageScale}x and sharp`, async () => {
+            const { page } = await openModule(browser, { width, height, deviceScaleFactor: density });
+            try {
+                await setUp(page, '11120', true);
+                await click(page, 'ButDepart');
+                await waitFor('the run ends', () => startButtonEnabled(page));
+                await page.mouse.move(0, 0);
+                const windowBox = await box(page, 'FormQuelvane');
+                assert.equal((await box(page, 'Image1')).width, 411 * pageScale, 'the page\'s whole-number scale');
+                assert.ok(Math.abs(windowBox.x + windowBox.width / 2 - width / 2) <= 1 &&
+                    Math.abs(windowBox.y + windowBox.height / 2 - height / 2) <= 1, 'the window is centred');
+                const file = path.join(artifactsDir(), `page-${name}.png`);
+                fs.writeFileSync(file, await page.screenshot({ type: 'png' }));
+                const shot = decodePng(fs.readFileSync(file));
+                assert.equal(shot.width, width * density);
+                const k = density * pageScale;
+                for (const id of ['Image1', 'Oscillo', 'MuscleRel'])
+                    assertSharp(shot, await canvasPixels(page, id), await box(page, id), k, id);
+                assertBlackAround(shot, windowBox, density);
+            } finally {
+                await page.close();
+            }
+        });
+    }
+});
