@@ -89,7 +89,8 @@ describe('commands of the window', () => {
                 return element && {
                     caption: element.querySelector('.caption')?.textContent,
                     access: element.querySelector('.caption u')?.textContent || '',
-                    shortcut: element.querySelector('.shortcut')?.textContent || '',
+                    // An item that opens a submenu shows an arrow there instead.
+                    shortcut: element.querySelector('.shortcut:not(.arrow)')?.textContent || '',
                 };
             };
             const ids = ['Fichier1', 'Quitter1', 'Affichage1', 'Effacrelcran1', 'Aide2', 'Obtenirdelaide1',

@@ -12,7 +12,7 @@ const assert = require('node:assert/strict');
 const { after, before, describe, test } = require('node:test');
 const { launch } = require('./lib/browser.cjs');
 const {
-    assertSamePicture, canvasPixels, click, desktopPicture, musclePixels, openModule, setUp,
+    assertSamePicture, canvasPixels, click, desktopPicture, musclePixels, openModule, pixel, setUp,
 } = require('./lib/quelvane.cjs');
 
 // Where the state discs are drawn (Ellipse rectangles, right and bottom excluded).
@@ -54,25 +54,41 @@ describe('the page shows the desktop program\'s pictures', () => {
         assertSamePicture(await canvasPixels(page, 'MuscleCont'), desktopPicture('MuscleCont'), 'MuscleCont behind');
     });
 
-    test('the glyphs of the four buttons', async () => {
-        for (const id of ['ButSortir', 'ButHelp', 'ButEffacer', 'ButDepart']) {
-            const canvas = await page.evaluate((button) => document.querySelector(`#${button} canvas`)?.id || null, id);
-            assert.ok(canvas, `#${id} holds its glyph in a canvas with an id`);
-            const shown = await canvasPixels(page, canvas);
+    test('the glyphs of the four buttons, normal and disabled, their bottom-left colour transparent', async () => {
+        const rows = [
+            // button, which images it has, which one shows
+            ['ButSortir', ['glyph-normal', 'glyph-disabled'], 'glyph-normal'],
+            ['ButHelp', ['glyph-normal', 'glyph-disabled'], 'glyph-disabled'],
+            ['ButEffacer', ['glyph-normal', 'glyph-disabled'], 'glyph-normal'],
+            ['ButDepart', ['glyph-normal'], 'glyph-normal'],
+        ];
+        for (const [id, images, seen] of rows) {
             const glyph = desktopPicture(id);
-            // The button's bottom-left colour is transparent: only the opaque pixels are compared.
-            let compared = 0;
-            for (let y = 0; y < shown.height; ++y)
-                for (let x = 0; x < shown.width; ++x) {
-                    const at = (y * shown.width + x) * 4;
-                    if (shown.data[at + 3] === 0)
-                        continue;
-                    ++compared;
-                    const g = (y * glyph.width + x) * 4;
-                    assert.deepEqual([...shown.data.subarray(at, at + 3)], [...glyph.data.subarray(g, g + 3)],
-                        `${id} glyph at (${x},${y})`);
-                }
-            assert.ok(compared > 0, `${id} shows some of its glyph`);
+            const corner = pixel(glyph, 0, glyph.height - 1);
+            for (const [half, kind] of images.entries()) {
+                const shown = await page.evaluate((selector) => {
+                    const canvas = document.querySelector(selector);
+                    if (!canvas)
+                        return null;
+                    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+                    return { width: data.width, height: data.height, data: [...data.data],
+                        visible: getComputedStyle(canvas).display !== 'none' && getComputedStyle(canvas).visibility !== 'hidden' };
+                }, `#${id} canvas.${kind}`);
+                assert.ok(shown, `#${id} has its ${kind} image`);
+                assert.equal(shown.visible, kind === seen, `#${id} shows its ${seen} image`);
+                assert.deepEqual([shown.width, shown.height], [16, 16]);
+                for (let y = 0; y < 16; ++y)
+                    for (let x = 0; x < 16; ++x) {
+                        const at = (y * 16 + x) * 4;
+                        const expected = pixel(glyph, half * 16 + x, y);
+                        if (String(expected) === String(corner)) {
+                            assert.equal(shown.data[at + 3], 0, `${id} ${kind} (${x},${y}) transparent`);
+                        } else {
+                            assert.deepEqual([...shown.data.slice(at, at + 4)], [...expected, 255],
+                                `${id} ${kind} at (${x},${y})`);
+                        }
+                    }
+            }
         }
     });
 

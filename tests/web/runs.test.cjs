@@ -9,7 +9,7 @@
 'use strict';
 
 const assert = require('node:assert/strict');
-const { after, before, describe, test } = require('node:test');
+const { after, describe, test } = require('node:test');
 const { launch } = require('./lib/browser.cjs');
 const {
     assertSamePicture, canvasPixels, click, desktopPicture, differences, musclePixels, openModule, setUp,
@@ -89,19 +89,29 @@ async function playWithInput(page, run, emptyScope) {
     return true;
 }
 
-describe('a run played on the page', { concurrency: 4 }, () => {
-    let browser;
-    before(async () => {
-        browser = await launch();
-    });
+// Runs go side by side, each in a browser of its own: a tab behind another is
+// hidden, and a hidden page draws no frames.
+const kBrowsers = 3;
+
+describe('a run played on the page', { concurrency: kBrowsers }, () => {
+    const idle = [];
+    const all = [];
+    const takeBrowser = async () => {
+        if (idle.length)
+            return idle.pop();
+        const browser = await launch();
+        all.push(browser);
+        return browser;
+    };
     after(async () => {
-        await browser?.close();
+        await Promise.all(all.map((b) => b.close()));
     });
 
     for (const run of kRuns) {
         const name = `${run.states} ${run.soma ? 'soma' : 'axon'}: ${run.scope}, muscle ${run.fires ? 'contracts' : 'stays relaxed'}`;
         test(name, async () => {
             const emptyScope = desktopPicture('Oscivide');
+            const browser = await takeBrowser();
             let played = false;
             for (let attempt = 0; attempt < 3 && !played; ++attempt) {
                 const { page, consoleErrors } = await openModule(browser);
@@ -130,6 +140,7 @@ describe('a run played on the page', { concurrency: 4 }, () => {
                     await page.close();
                 }
             }
+            idle.push(browser);
             assert.ok(played, 'the input never landed during the run in three tries (machine too slow?)');
         });
     }

@@ -15,15 +15,20 @@ const path = require('node:path');
 const { after, before, describe, test } = require('node:test');
 const { artifactsDir, launch } = require('./lib/browser.cjs');
 const { decodePng } = require('./lib/png.cjs');
-const { box, canvasPixels, click, openModule, setUp, startButtonEnabled, waitFor } = require('./lib/quelvane.cjs');
+const { box, canvasPixels, click, musclePixels, openModule, setUp, startButtonEnabled, waitFor } = require('./lib/quelvane.cjs');
 
-// The screenshot's pixels over a canvas are the canvas's, each k x k times.
-function assertSharp(shot, canvas, place, k, name) {
-    const left = place.x * k, top = place.y * k;
+// The screenshot's pixels over a canvas are the canvas's, each k x k times,
+// where no panel lies over it (covers: boxes in CSS pixels).
+function assertSharp(shot, canvas, place, k, name, covers = [], density = 1) {
+    const covered = (x, y) => covers.some((c) => x >= c.x * density && x < (c.x + c.width) * density &&
+        y >= c.y * density && y < (c.y + c.height) * density);
+    const left = place.x * density, top = place.y * density;
     assert.ok(Number.isInteger(left) && Number.isInteger(top), `${name} sits on whole device pixels (${left}, ${top})`);
     let wrong = 0, first = '';
     for (let y = 0; y < canvas.height * k; ++y)
         for (let x = 0; x < canvas.width * k; ++x) {
+            if (covered(left + x, top + y))
+                continue;
             const s = ((top + y) * shot.width + left + x) * 4;
             const c = (Math.floor(y / k) * canvas.width + Math.floor(x / k)) * 4;
             if (shot.data[s] !== canvas.data[c] || shot.data[s + 1] !== canvas.data[c + 1] || shot.data[s + 2] !== canvas.data[c + 2]) {
@@ -83,8 +88,11 @@ describe('screenshots', () => {
                 const shot = decodePng(fs.readFileSync(file));
                 assert.equal(shot.width, width * density);
                 const k = density * pageScale;
-                for (const id of ['Image1', 'Oscillo', 'MuscleRel'])
-                    assertSharp(shot, await canvasPixels(page, id), await box(page, id), k, id);
+                // The oscilloscope's panel covers the lower right of the scene.
+                const muscle = (await musclePixels(page)).front;
+                const covers = { Image1: [await box(page, 'PanelO')], Oscillo: [], [muscle]: [] };
+                for (const id of ['Image1', 'Oscillo', muscle])
+                    assertSharp(shot, await canvasPixels(page, id), await box(page, id), k, id, covers[id], density);
                 assertBlackAround(shot, windowBox, density);
             } finally {
                 await page.close();

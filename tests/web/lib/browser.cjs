@@ -115,6 +115,8 @@ async function open(browser, url, { width = 1024, height = 768, deviceScaleFacto
     if (!javaScript)
         await page.setJavaScriptEnabled(false);
     await page.goto(url, { waitUntil: 'load' });
+    // The tab in front holds the keyboard focus, as the one a person looks at.
+    await page.bringToFront();
     return { page, cdp, requests, consoleErrors };
 }
 
