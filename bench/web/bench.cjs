@@ -73,20 +73,25 @@ function processTree(rootPid) {
     return tree;
 }
 
-// Proportional set size (shared pages divided among their sharers) and
-// resident size, summed over the tree, in bytes.
+// Private memory (USS: pages no other process maps, the memory the browser
+// would give back on closing), proportional set size (shared pages divided
+// among their sharers, so it moves with whatever else runs chromium on the
+// machine) and resident size, summed over the tree, in bytes.
 function memoryOf(rootPid) {
-    let pss = 0, rss = 0;
-    for (const pid of processTree(rootPid)) {
+    let pss = 0, rss = 0, uss = 0;
+    const tree = processTree(rootPid);
+    for (const pid of tree) {
         try {
             const text = fs.readFileSync(`/proc/${pid}/smaps_rollup`, 'latin1');
-            pss += Number(/^Pss:\s+(\d+)/m.exec(text)[1]) * 1024;
-            rss += Number(/^Rss:\s+(\d+)/m.exec(text)[1]) * 1024;
+            const kb = (field) => Number(new RegExp(`^${field}:\\s+(\\d+)`, 'm').exec(text)[1]) * 1024;
+            pss += kb('Pss');
+            uss += kb('Private_Clean') + kb('Private_Dirty');
+            rss += kb('Rss');
         } catch {
             // the process ended meanwhile
         }
     }
-    return { pss, rss, processes: processTree(rootPid).length };
+    return { pss, rss, uss, processes: tree.length };
 }
 
 // CPU time (user and system) used so far by the tree, in milliseconds.
@@ -140,7 +145,7 @@ async function settledMemory(entry) {
     try {
         const [page] = (await browser.pages()).filter((p) => p.url() === entry.url);
         await firstFrameMark(page);
-        await sleep(2000);
+        await sleep(3000);
         const cdp = await page.createCDPSession();
         await cdp.send('Performance.enable');
         const { metrics } = await cdp.send('Performance.getMetrics');
@@ -159,7 +164,8 @@ async function cpuPerTick(entry) {
     try {
         const [page] = (await browser.pages()).filter((p) => p.url() === entry.url);
         await firstFrameMark(page);
-        await sleep(500);
+        // Past the start's own work (the WebAssembly compiler's second tier, say).
+        await sleep(3000);
         const cdp = await page.createCDPSession();
         await cdp.send('Performance.enable');
         const taskMs = async () => {
@@ -231,11 +237,12 @@ async function main() {
     for (let i = 0; i < memoryRuns; ++i)
         for (const entry of pages)
             memory[entry.name].push(await settledMemory(entry));
-    console.log(`Memory 2 s after the first frame, the browser holding only that tab, median of ${memoryRuns}:`);
-    console.log('  (PSS and RSS summed over every process of the browser, from /proc/PID/smaps_rollup; JS heap from the DevTools protocol)');
+    console.log(`Memory 3 s after the first frame, the browser holding only that tab, median of ${memoryRuns}:`);
+    console.log('  (private (USS), PSS and RSS summed over every process of the browser, from /proc/PID/smaps_rollup; JS heap from the DevTools protocol\'s Performance metrics)');
     for (const entry of pages) {
         const r = memory[entry.name];
-        console.log(`  ${entry.name.padEnd(5)} PSS ${mb(median(r.map((x) => x.pss)))}, RSS ${mb(median(r.map((x) => x.rss)))}, ` +
+        console.log(`  ${entry.name.padEnd(5)} private ${mb(median(r.map((x) => x.uss)))}, ` +
+            `PSS ${mb(median(r.map((x) => x.pss)))}, RSS ${mb(median(r.map((x) => x.rss)))}, ` +
             `${median(r.map((x) => x.processes))} processes, JS heap used ${mb(median(r.map((x) => x.jsHeap)))}`);
     }
 
@@ -246,8 +253,8 @@ async function main() {
             cpu[entry.name].push(await cpuPerTick(entry));
     console.log(`CPU, median of ${cpuRuns} (all the browser's processes from /proc, and the tab's main-thread task time from the DevTools protocol):`);
     const p = cpu.page, b = cpu.blank;
-    console.log(`  blank idle for 2.5 s: ${median(b.map((x) => x.idle.cpu))} ms CPU, ${median(b.map((x) => x.idle.task)).toFixed(1)} ms tasks`);
-    console.log(`  page  idle for 2.5 s: ${median(p.map((x) => x.idle.cpu))} ms CPU, ${median(p.map((x) => x.idle.task)).toFixed(1)} ms tasks`);
+    console.log(`  blank idle for 2.5 s, 3 s after its first frame: ${median(b.map((x) => x.idle.cpu))} ms CPU, ${median(b.map((x) => x.idle.task)).toFixed(1)} ms tasks`);
+    console.log(`  page  idle for 2.5 s, 3 s after its first frame: ${median(p.map((x) => x.idle.cpu))} ms CPU, ${median(p.map((x) => x.idle.task)).toFixed(1)} ms tasks`);
     const perTick = p.map((x) => (x.run.cpu - x.idle.cpu * (x.run.wallMs / 2500)) / 24);
     const taskPerTick = p.map((x) => (x.run.task - x.idle.task * (x.run.wallMs / 2500)) / 24);
     console.log(`  page  one run (24 ticks, ${median(p.map((x) => x.run.wallMs)).toFixed(0)} ms): ${median(p.map((x) => x.run.cpu))} ms CPU, ` +
