@@ -3,6 +3,7 @@
 
 #include "hotspot.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace ui {
@@ -29,5 +30,19 @@ void Hotspot::mouseDoubleClickEvent(QMouseEvent *event)
 }
 
 void Hotspot::mouseReleaseEvent(QMouseEvent *event) { event->ignore(); }
+
+void Hotspot::keyPressEvent(QKeyEvent *event)
+{
+    const bool acts
+        = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!acts || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // A key held down is one press, as a mouse button held down is.
+    event->accept();
+    if (!event->isAutoRepeat())
+        emit pressed();
+}
 
 } // namespace ui

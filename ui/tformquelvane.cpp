@@ -5,10 +5,12 @@
 
 #include "bevelpanel.h"
 #include "disc.h"
+#include "focusring.h"
 #include "fonts.h"
 #include "glyphs.h"
 #include "hotspot.h"
 #include "inputblocker.h"
+#include "keyboardaccess.h"
 #include "musclepictures.h"
 #include "paletteimage.h"
 #include "pictureview.h"
@@ -213,6 +215,7 @@ TFormQuelvane::TFormQuelvane(QWidget *parent)
 
     buildMenus();
     buildWindowComponents(client);
+    buildKeyboardAccess(client);
     setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
 }
 
@@ -222,6 +225,7 @@ void TFormQuelvane::buildWindowComponents(QWidget *client)
 {
     auto *sortir = glyphButton(client, layout::kButSortir, assets::Glyph::ButSortir);
     connect(sortir, &QToolButton::clicked, this, &TFormQuelvane::Quitter2Click);
+    m_butSortir = sortir;
 
     auto *help = glyphButton(client, layout::kButHelp, assets::Glyph::ButHelp);
     m_butHelp = help;
@@ -235,6 +239,7 @@ void TFormQuelvane::buildWindowComponents(QWidget *client)
 
     auto *effacer = glyphButton(client, layout::kButEffacer, assets::Glyph::ButEffacer);
     connect(effacer, &QToolButton::clicked, this, &TFormQuelvane::Effacer1Click);
+    m_butEffacer = effacer;
 
     auto *panel1 = panel(client, layout::kPanel1);
     buildScene(panel1);
@@ -243,6 +248,24 @@ void TFormQuelvane::buildWindowComponents(QWidget *client)
     auto *instructions = panel(client, layout::kPanel2);
     instructions->setFont(toQFont(layout::kPanel2Font));
     buildInstructions(instructions);
+}
+
+void TFormQuelvane::buildKeyboardAccess(QWidget *client)
+{
+    // In the order the scene reads, top to bottom, then the window's buttons.
+    std::vector<QWidget *> controls(m_neuronHotspots.begin(), m_neuronHotspots.end());
+    controls.insert(controls.end(), {m_elect, m_butDepart, m_butEffacer, m_butSortir});
+    m_focusRing = new FocusRing(client);
+    new KeyboardAccess(m_focusRing, std::move(controls), m_popup);
+}
+
+bool TFormQuelvane::focusNextPrevChild(bool next)
+{
+    // During a run the focus stays where it is, even on the start button that
+    // the run disables, and comes back with the keyboard when the run ends.
+    if (!acceptsInput())
+        return true;
+    return QMainWindow::focusNextPrevChild(next);
 }
 
 void TFormQuelvane::buildScene(QWidget *panel)

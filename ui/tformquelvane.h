@@ -22,6 +22,7 @@ namespace ui {
 
 class BevelPanel;
 class Disc;
+class FocusRing;
 class Hotspot;
 class InputBlocker;
 class PictureView;
@@ -51,6 +52,7 @@ public:
     bool isInitialised() const { return m_initialised; }
     bool acceptsInput() const;
     QMenu *popupMenu() const { return m_popup; }
+    const FocusRing *focusRing() const { return m_focusRing; }
 
     // Command handlers, bound to the buttons, menu items and hotspots.
     void FormActivate();
@@ -79,6 +81,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void buildWindowComponents(QWidget *client);
@@ -87,6 +90,7 @@ private:
     void buildLegend(QWidget *panel);
     void buildInstructions(QWidget *panel);
     void buildMenus();
+    void buildKeyboardAccess(QWidget *client);
     void refreshScene();
     void describeScene();
 
@@ -102,6 +106,7 @@ private:
     InputBlocker *m_blocker = nullptr;
     TFormAbout *m_about = nullptr;
     QMenu *m_popup = nullptr;
+    FocusRing *m_focusRing = nullptr;
 
     PictureView *m_image1 = nullptr;
     PictureView *m_oscillo = nullptr;
@@ -112,6 +117,8 @@ private:
     Hotspot *m_shapeMoton = nullptr;
     QWidget *m_shapeElec = nullptr;
     QPushButton *m_butDepart = nullptr;
+    QWidget *m_butEffacer = nullptr;
+    QWidget *m_butSortir = nullptr;
     QWidget *m_butHelp = nullptr;
     std::array<Disc *, 3> m_legendDiscs{};
 };

@@ -1,0 +1,350 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Quelvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "focusring.h"
+#include "frenchtranslation.h"
+#include "pictureview.h"
+#include "tformquelvane.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using sim::ScopePicture;
+using ui::TFormQuelvane;
+
+// The simulation window used from the keyboard alone, and the focus ring that
+// shows where the keyboard is.
+class KeyboardTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(ui::installFrenchTranslation(*qApp)); }
+    void init();
+    void cleanup();
+
+    void tabAndShiftTabGoThroughTheControlsInReadingOrder();
+    void spaceAndEnterActAsOneMousePress_data();
+    void spaceAndEnterActAsOneMousePress();
+    void aWholeRunFromTheKeyboardDrawsWhatTheMouseDraws();
+    void shiftF10AndTheMenuKeyOpenThePopupAtTheFocusedControl_data();
+    void shiftF10AndTheMenuKeyOpenThePopupAtTheFocusedControl();
+    void everyKeyIsIgnoredDuringARunAndTheFocusStaysOnTheStartButton();
+    void theRingShowsOnlyAfterKeyboardUseAndNeverChangesTheScene();
+    void mouseClicksLeaveTheFocusAndTheScreenAsTheyWere();
+
+private:
+    QWidget *component(TFormQuelvane &f, const char *name) const
+    {
+        auto *w = f.findChild<QWidget *>(QString::fromLatin1(name));
+        if (!w)
+            qFatal("no component %s", name);
+        return w;
+    }
+    QWidget *component(const char *name) const { return component(*form, name); }
+    QString focused() const
+    {
+        QWidget *w = QApplication::focusWidget();
+        return w ? w->objectName() : QString();
+    }
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(form->windowHandle(), k, modifiers);
+    }
+    void tabTo(const char *name)
+    {
+        for (int i = 0; i < 10 && focused() != QLatin1String(name); ++i)
+            key(Qt::Key_Tab);
+        QCOMPARE(focused(), QString::fromLatin1(name));
+    }
+    void click(TFormQuelvane &f, const char *name)
+    {
+        QWidget *w = component(f, name);
+        QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {}, w->mapTo(&f, w->rect().center()));
+    }
+    void playToEnd(TFormQuelvane &f)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(f.acceptsInput() && !f.run().isRunning(), 10000);
+    }
+    QImage scene(TFormQuelvane &f) const
+    {
+        return static_cast<ui::PictureView *>(component(f, "Image1"))->image();
+    }
+    static std::unique_ptr<TFormQuelvane> shownWindow();
+
+    std::unique_ptr<TFormQuelvane> form;
+};
+
+std::unique_ptr<TFormQuelvane> KeyboardTest::shownWindow()
+{
+    auto f = std::make_unique<TFormQuelvane>();
+    f->show();
+    if (!QTest::qWaitForWindowExposed(f.get()))
+        return nullptr;
+    f->activateWindow();
+    if (!QTest::qWaitForWindowActive(f.get()))
+        return nullptr;
+    // Runs play at full speed.
+    f->findChild<QTimer *>(QStringLiteral("Timer"))->setInterval(2);
+    return f;
+}
+
+void KeyboardTest::init()
+{
+    form = shownWindow();
+    QVERIFY(form);
+}
+
+void KeyboardTest::cleanup()
+{
+    if (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+    form.reset();
+}
+
+void KeyboardTest::tabAndShiftTabGoThroughTheControlsInReadingOrder()
+{
+    // The window starts with the first neuron focused, the ring not shown.
+    QCOMPARE(focused(), QStringLiteral("Shape1"));
+    QVERIFY(!form->focusRing()->isRingShown());
+    const QStringList order
+        = {"Shape2", "Shape3", "Shape4", "Shape5", "Elect", "ButDepart", "ButEffacer", "ButSortir", "Shape1"};
+    QStringList seen;
+    for (int i = 0; i < order.size(); ++i) {
+        key(Qt::Key_Tab);
+        seen << focused();
+        QVERIFY(form->focusRing()->isRingShown());
+        QCOMPARE(form->focusRing()->target(), QApplication::focusWidget());
+    }
+    QCOMPARE(seen, order);
+    seen.clear();
+    for (int i = 0; i < order.size(); ++i) {
+        key(Qt::Key_Tab, Qt::ShiftModifier);
+        seen << focused();
+    }
+    QStringList backwards
+        = {"ButSortir", "ButEffacer", "ButDepart", "Elect", "Shape5", "Shape4", "Shape3", "Shape2", "Shape1"};
+    QCOMPARE(seen, backwards);
+}
+
+void KeyboardTest::spaceAndEnterActAsOneMousePress_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    for (const char *control :
+        {"Shape1", "Shape3", "Shape5", "Elect", "ButDepart", "ButEffacer", "ButSortir"}) {
+        QTest::addRow("%s, Space", control) << QString::fromLatin1(control) << int(Qt::Key_Space);
+        QTest::addRow("%s, Enter", control) << QString::fromLatin1(control) << int(Qt::Key_Return);
+    }
+    QTest::addRow("Shape2, keypad Enter") << QStringLiteral("Shape2") << int(Qt::Key_Enter);
+}
+
+void KeyboardTest::spaceAndEnterActAsOneMousePress()
+{
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    // A twin window takes one mouse press where this one takes the key.
+    auto twin = shownWindow();
+    QVERIFY(twin);
+    for (TFormQuelvane *f : {form.get(), twin.get()})
+        f->showScope(ScopePicture::Osci2);
+    QSignalSpy closedByKey(form.get(), &TFormQuelvane::closed);
+    QSignalSpy closedByMouse(twin.get(), &TFormQuelvane::closed);
+    click(*twin, control.toLatin1().constData());
+
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    tabTo(control.toLatin1().constData());
+    const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(form->windowHandle(), Qt::Key(key), modifiers);
+
+    QCOMPARE(closedByKey.count(), closedByMouse.count());
+    for (int n = 1; n <= 5; ++n)
+        QCOMPARE(form->scene().NeuronState(n), twin->scene().NeuronState(n));
+    QCOMPARE(form->scene().ElectrodeAtSoma(), twin->scene().ElectrodeAtSoma());
+    QCOMPARE(form->run().isRunning(), twin->run().isRunning());
+    QCOMPARE(form->shownScope(), twin->shownScope());
+    QCOMPARE(scene(*form), scene(*twin));
+    // Each control does something of its own.
+    const bool changed = form->scene().NeuronState(1) + form->scene().NeuronState(3)
+            + form->scene().NeuronState(2) + form->scene().NeuronState(5)
+        || !form->scene().ElectrodeAtSoma() || form->run().isRunning()
+        || form->shownScope() == ScopePicture::Oscivide || closedByKey.count() == 1;
+    QVERIFY(changed);
+    playToEnd(*form);
+    playToEnd(*twin);
+}
+
+void KeyboardTest::aWholeRunFromTheKeyboardDrawsWhatTheMouseDraws()
+{
+    auto twin = shownWindow();
+    QVERIFY(twin);
+    for (const char *name : {"Shape1", "Shape2", "Shape2", "Shape3", "Shape4", "Shape5", "Elect"})
+        click(*twin, name);
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    key(Qt::Key_Space); // neuron 1, focused from the start
+    key(Qt::Key_Tab);
+    key(Qt::Key_Space);
+    key(Qt::Key_Return);
+    for (int i = 0; i < 3; ++i) {
+        key(Qt::Key_Tab);
+        key(Qt::Key_Space);
+    }
+    key(Qt::Key_Tab);
+    key(Qt::Key_Return); // the electrode, to the axon
+    QCOMPARE(scene(*form), scene(*twin));
+    QCOMPARE(form->scene().NeuronState(2), 2);
+
+    key(Qt::Key_Tab);
+    QCOMPARE(focused(), QStringLiteral("ButDepart"));
+    key(Qt::Key_Return);
+    click(*twin, "ButDepart");
+    playToEnd(*form);
+    playToEnd(*twin);
+    QCOMPARE(form->shownScope(), ScopePicture::OsciPA);
+    QCOMPARE(form->shownScope(), twin->shownScope());
+    QCOMPARE(form->frontMuscle(), twin->frontMuscle());
+    QCOMPARE(scene(*form), scene(*twin));
+}
+
+void KeyboardTest::shiftF10AndTheMenuKeyOpenThePopupAtTheFocusedControl_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Shift+F10 on neuron 4") << "Shape4" << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+    QTest::newRow("Menu on neuron 1") << "Shape1" << int(Qt::Key_Menu) << 0;
+    QTest::newRow("Menu on the electrode") << "Elect" << int(Qt::Key_Menu) << 0;
+    QTest::newRow("Shift+F10 on Départ") << "ButDepart" << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+    QTest::newRow("Menu on the door") << "ButSortir" << int(Qt::Key_Menu) << 0;
+}
+
+void KeyboardTest::shiftF10AndTheMenuKeyOpenThePopupAtTheFocusedControl()
+{
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    tabTo(control.toLatin1().constData());
+    const QImage before = scene(*form);
+    QTest::keyClick(form->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QMenu *popup = form->popupMenu();
+    QTRY_VERIFY(popup->isVisible());
+    QWidget *w = component(control.toLatin1().constData());
+    // At its centre, or as near as the screen's edge lets it.
+    QVERIFY(popup->geometry().contains(w->mapToGlobal(w->rect().center())));
+    QCOMPARE(scene(*form), before);
+    // The pop-up works from the keyboard too, and the focus comes back.
+    QTest::keyClick(popup, Qt::Key_Escape);
+    QTRY_VERIFY(!popup->isVisible());
+    QCOMPARE(focused(), control);
+    QVERIFY(form->focusRing()->isRingShown());
+}
+
+void KeyboardTest::everyKeyIsIgnoredDuringARunAndTheFocusStaysOnTheStartButton()
+{
+    key(Qt::Key_Space); // neuron 1 excitatory
+    tabTo("ButDepart");
+    form->findChild<QTimer *>(QStringLiteral("Timer"))->setInterval(100);
+    key(Qt::Key_Space);
+    QVERIFY(form->run().isRunning());
+    QVERIFY(!component("ButDepart")->isEnabled());
+    QCOMPARE(focused(), QStringLiteral("ButDepart"));
+
+    QSignalSpy closed(form.get(), &TFormQuelvane::closed);
+    for (const auto &[k, modifiers] :
+        {std::pair{Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Tab, Qt::ShiftModifier},
+            {Qt::Key_Space, Qt::NoModifier}, {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Menu, Qt::NoModifier},
+            {Qt::Key_F10, Qt::ShiftModifier}, {Qt::Key_Delete, Qt::NoModifier},
+            {Qt::Key_F4, Qt::AltModifier}}) {
+        key(k, modifiers);
+        QCOMPARE(focused(), QStringLiteral("ButDepart"));
+    }
+    QVERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(closed.count(), 0);
+    QCOMPARE(form->scene().NeuronState(1), 1);
+
+    playToEnd(*form);
+    QCOMPARE(focused(), QStringLiteral("ButDepart"));
+    QVERIFY(form->focusRing()->isRingShown());
+    QCOMPARE(form->shownScope(), ScopePicture::Osci1);
+    // And the next run starts from the same key.
+    key(Qt::Key_Space);
+    QVERIFY(form->run().isRunning());
+    playToEnd(*form);
+}
+
+void KeyboardTest::theRingShowsOnlyAfterKeyboardUseAndNeverChangesTheScene()
+{
+    const ui::FocusRing *ring = form->focusRing();
+    const QImage picture = scene(*form);
+    const QImage untouched = form->grab().toImage();
+    QVERIFY(!ring->isRingShown());
+
+    key(Qt::Key_Tab); // to neuron 2
+    QVERIFY(ring->isRingShown());
+    const QImage withRing = form->grab().toImage();
+    QCOMPARE(scene(*form), picture);
+
+    // The ring lies around the hotspot, a pixel clear of it: white outside, black within.
+    QWidget *hotspot = component("Shape2");
+    const QRect control(hotspot->mapTo(form.get(), QPoint(0, 0)), hotspot->size());
+    const QRect ringArea = control.adjusted(-3, -3, 3, 3);
+    QCOMPARE(ring->ringRect().translated(form->centralWidget()->pos()), ringArea);
+    for (const QPoint p :
+        {ringArea.topLeft(), ringArea.bottomRight(), QPoint(ringArea.center().x(), ringArea.top())})
+        QCOMPARE(withRing.pixel(p), qRgb(255, 255, 255));
+    for (const QPoint p : {control.topLeft() - QPoint(1, 1), control.topLeft() - QPoint(2, 2),
+             QPoint(control.left() - 1, control.center().y()), control.bottomRight() + QPoint(2, 2)})
+        QCOMPARE(withRing.pixel(p), qRgb(0, 0, 0));
+    // Everywhere else, and inside the ring, the window is as it was.
+    for (int y = 0; y < untouched.height(); ++y)
+        for (int x = 0; x < untouched.width(); ++x) {
+            const QPoint p(x, y);
+            const bool onRing = ringArea.contains(p) && !control.contains(p);
+            if (!onRing && withRing.pixel(p) != untouched.pixel(p))
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2 changed").arg(x).arg(y)));
+        }
+
+    // A mouse press anywhere takes it away, leaving the focus where it was.
+    QTest::mouseClick(
+        form->windowHandle(), Qt::LeftButton, {}, component("Label8")->mapTo(form.get(), QPoint(5, 5)));
+    QVERIFY(!ring->isRingShown());
+    QCOMPARE(focused(), QStringLiteral("Shape2"));
+    QCOMPARE(form->grab().toImage(), untouched);
+
+    // Space on the focused control brings it back, as Tab does.
+    key(Qt::Key_Space);
+    QVERIFY(ring->isRingShown());
+    QCOMPARE(form->scene().NeuronState(2), 1);
+}
+
+void KeyboardTest::mouseClicksLeaveTheFocusAndTheScreenAsTheyWere()
+{
+    // A twin window that never saw a key: the clicks draw the same pixels.
+    auto twin = shownWindow();
+    QVERIFY(twin);
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab, Qt::ShiftModifier); // back on neuron 1, the ring shown
+    std::vector<QImage> shots;
+    for (TFormQuelvane *f : {form.get(), twin.get()}) {
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        for (const char *name : {"Shape3", "Elect", "ButDepart"})
+            click(*f, name);
+        playToEnd(*f);
+        QCOMPARE(focused(), QStringLiteral("Shape1"));
+        QVERIFY(!f->focusRing()->isRingShown());
+        shots.push_back(f->grab().toImage());
+    }
+    QCOMPARE(shots[0], shots[1]);
+}
+
+QTEST_MAIN(KeyboardTest)
+#include "tst_keyboard.moc"

@@ -1,0 +1,111 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Quelvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "keyboardaccess.h"
+
+#include "focusring.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMenu>
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+bool isPlain(const QKeyEvent *key) { return (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier; }
+
+bool isActivation(const QKeyEvent *key)
+{
+    return isPlain(key)
+        && (key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
+}
+
+bool opensPopup(const QKeyEvent *key)
+{
+    return (key->key() == Qt::Key_Menu && isPlain(key))
+        || (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier);
+}
+
+} // namespace
+
+KeyboardAccess::KeyboardAccess(FocusRing *ring, std::vector<QWidget *> controls, QMenu *popup)
+    : QObject(ring)
+    , m_ring(ring)
+    , m_controls(std::move(controls))
+    , m_popup(popup)
+{
+    for (QWidget *control : m_controls) {
+        control->setFocusPolicy(Qt::TabFocus);
+        control->installEventFilter(this);
+    }
+    for (std::size_t i = 1; i < m_controls.size(); ++i)
+        QWidget::setTabOrder(m_controls[i - 1], m_controls[i]);
+    // The keyboard starts where the reading starts, whenever the window is shown.
+    if (!m_controls.empty())
+        m_controls.front()->setFocus(Qt::OtherFocusReason);
+}
+
+void KeyboardAccess::openPopupAt(QWidget *control)
+{
+    if (QApplication::activePopupWidget())
+        return;
+    m_ring->setKeyboardInUse(true);
+    m_popup->popup(control->mapToGlobal(control->rect().center()));
+}
+
+bool KeyboardAccess::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *control = static_cast<QWidget *>(watched);
+    switch (event->type()) {
+    case QEvent::FocusIn: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+            m_ring->setKeyboardInUse(true);
+        m_ring->setTarget(control);
+        break;
+    }
+    case QEvent::FocusOut: {
+        // A pop-up menu or another window takes the keyboard for a while; the
+        // focus comes back to the same control.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason
+            && m_ring->target() == control)
+            m_ring->setTarget(nullptr);
+        break;
+    }
+    case QEvent::KeyPress: {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (opensPopup(key)) {
+            openPopupAt(control);
+            return true;
+        }
+        if (!isActivation(key))
+            break;
+        m_ring->setKeyboardInUse(true);
+        // A button acts on Space by itself; Enter clicks it too, as in a dialog.
+        auto *button = qobject_cast<QAbstractButton *>(control);
+        if (button && key->key() != Qt::Key_Space) {
+            if (!key->isAutoRepeat())
+                button->click();
+            return true;
+        }
+        break;
+    }
+    case QEvent::ContextMenu:
+        if (static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Keyboard) {
+            openPopupAt(control);
+            return true;
+        }
+        break;
+    default: break;
+    }
+    return false;
+}
+
+} // namespace ui
