@@ -17,6 +17,9 @@ class Hotspot : public QWidget {
 public:
     Hotspot(const QString &hint, QWidget *parent);
 
+    // What a mouse press does, for those who press it some other way.
+    void press() { emit pressed(); }
+
 signals:
     void pressed();
 

@@ -3,6 +3,7 @@
 
 #include "tformquelvane.h"
 
+#include "accessibleinterfaces.h"
 #include "bevelpanel.h"
 #include "disc.h"
 #include "focusring.h"
@@ -14,6 +15,7 @@
 #include "musclepictures.h"
 #include "paletteimage.h"
 #include "pictureview.h"
+#include "scenedescription.h"
 #include "scenepicture.h"
 #include "scopescreens.h"
 #include "screencentre.h"
@@ -63,41 +65,6 @@ QKeySequence toQKeySequence(const layout::Shortcut &shortcut)
     if (shortcut.modifiers & layout::Alt)
         key |= Qt::ALT;
     return QKeySequence(key);
-}
-
-// What each screen shows, for those who hear the window rather than see it.
-QString scopeDescription(sim::ScopePicture picture)
-{
-    switch (picture) {
-    case sim::ScopePicture::Oscivide: return QStringLiteral("Écran vide");
-    case sim::ScopePicture::Osci_3:
-        return QStringLiteral("Forte hyperpolarisation enregistrée au niveau du corps cellulaire");
-    case sim::ScopePicture::Osci_2:
-        return QStringLiteral("Hyperpolarisation enregistrée au niveau du corps cellulaire");
-    case sim::ScopePicture::Osci_1:
-        return QStringLiteral("Légère hyperpolarisation enregistrée au niveau du corps cellulaire");
-    case sim::ScopePicture::Osci0: return QStringLiteral("Potentiel de repos : aucune variation enregistrée");
-    case sim::ScopePicture::Osci1:
-        return QStringLiteral("Légère dépolarisation enregistrée au niveau du corps cellulaire");
-    case sim::ScopePicture::Osci2:
-        return QStringLiteral("Dépolarisation enregistrée au niveau du corps cellulaire");
-    case sim::ScopePicture::Osci3:
-        return QStringLiteral("Potentiel d'action enregistré au niveau du corps cellulaire");
-    case sim::ScopePicture::OsciPA:
-        return QStringLiteral("Potentiel d'action enregistré au niveau de l'axone");
-    }
-    return {};
-}
-
-QString neuronDescription(int neuron, int state)
-{
-    return QStringLiteral("Neurone %1 : %2").arg(neuron).arg(text(layout::kStateNames[std::size_t(state)]));
-}
-
-QString electrodeDescription(bool atSoma)
-{
-    return atSoma ? QStringLiteral("Électrode placée sur le corps cellulaire du motoneurone")
-                  : QStringLiteral("Électrode placée sur l'axone du motoneurone");
 }
 
 QRect toQRect(sim::Rect r) { return {r.left, r.top, r.width, r.height}; }
@@ -190,6 +157,8 @@ TFormQuelvane::TFormQuelvane(QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::FramelessWindowHint)
     , m_canvas(assets::scenePicture())
 {
+    // Before any component exists, so that each has its own interface from the start.
+    installAccessibleInterfaces();
     setObjectName(QStringLiteral("FormQuelvane"));
     setWindowTitle(text(layout::kWindowTitle));
     setFont(toQFont(layout::kWindowFont));
@@ -216,6 +185,9 @@ TFormQuelvane::TFormQuelvane(QWidget *parent)
     buildMenus();
     buildWindowComponents(client);
     buildKeyboardAccess(client);
+    m_description = new SceneDescription(this);
+    m_description->scopeShown(m_shownScope);
+    m_description->muscleInFront(m_frontMuscle);
     setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
 }
 
@@ -275,8 +247,6 @@ void TFormQuelvane::buildScene(QWidget *panel)
     m_muscleCont = placed(new PictureView(panel), "MuscleCont", layout::kMuscle);
     m_muscleCont->setImage(assets::musclePicture(sim::MusclePicture::MuscleCont));
     m_muscleCont->setToolTip(text(layout::kMuscleHint));
-    m_muscleCont->setAccessibleName(text(layout::kMuscleHint));
-    m_muscleCont->setAccessibleDescription(QStringLiteral("Muscle contracté"));
 
     m_image1 = placed(
         new PictureView(panel), "Image1", {g.image1.x, g.image1.y, sim::kSceneWidth, sim::kSceneHeight});
@@ -287,8 +257,6 @@ void TFormQuelvane::buildScene(QWidget *panel)
     m_muscleRel = placed(new PictureView(panel), "MuscleRel", layout::kMuscle);
     m_muscleRel->setImage(assets::musclePicture(sim::MusclePicture::MuscleRel));
     m_muscleRel->setToolTip(text(layout::kMuscleHint));
-    m_muscleRel->setAccessibleName(text(layout::kMuscleHint));
-    m_muscleRel->setAccessibleDescription(QStringLiteral("Muscle relâché"));
 
     m_elect = placed(new Hotspot(text(layout::kElectHint), panel), "Elect", g.elect);
     connect(m_elect, &Hotspot::pressed, this, &TFormQuelvane::ElectMouseDown);
@@ -306,7 +274,6 @@ void TFormQuelvane::buildScene(QWidget *panel)
     m_butDepart->setIcon(glyphIcon(assets::Glyph::ButDepart));
     m_butDepart->setIconSize(QSize(assets::kGlyphSize, assets::kGlyphSize));
     m_butDepart->setToolTip(text(layout::kButDepartHint));
-    m_butDepart->setAccessibleName(m_butDepart->toolTip());
     m_butDepart->setCursor(Qt::UpArrowCursor);
     m_butDepart->setFocusPolicy(Qt::NoFocus);
     connect(m_butDepart, &QPushButton::clicked, this, &TFormQuelvane::ButDepartClick);
@@ -322,7 +289,6 @@ void TFormQuelvane::buildScene(QWidget *panel)
 void TFormQuelvane::buildOscilloscope(QWidget *panel)
 {
     m_oscillo = placed(new PictureView(panel), "Oscillo", layout::kScreen);
-    m_oscillo->setAccessibleName(QStringLiteral("Écran de l'oscilloscope"));
     showScope(sim::ScopePicture::Oscivide);
     for (const layout::Label &spec : layout::kScopeLabels)
         label(panel, spec);
@@ -472,34 +438,36 @@ void TFormQuelvane::ButDepartClick()
 {
     m_run.ButDepartClick();
     refreshScene();
+    m_description->runStarted();
 }
 
 void TFormQuelvane::TimerTimer()
 {
     m_run.TimerTimer();
     refreshScene();
+    if (!m_run.isRunning())
+        m_description->runEnded(m_shownScope, m_frontMuscle);
 }
 
 void TFormQuelvane::ElectMouseDown()
 {
     m_scene.ElectMouseDown();
     refreshScene();
-    describeScene();
+    m_description->electrodeMoved(m_scene.ElectrodeAtSoma());
 }
 
 void TFormQuelvane::ShapeMouseDown(int neuron)
 {
     m_scene.ShapeMouseDown(neuron);
     refreshScene();
-    describeScene();
+    m_description->neuronPressed(neuron, m_scene.NeuronState(neuron));
 }
 
 void TFormQuelvane::describeScene()
 {
     for (int n = 1; n <= sim::kNeuronCount; ++n)
-        m_neuronHotspots[std::size_t(n - 1)]->setAccessibleDescription(
-            neuronDescription(n, m_scene.NeuronState(n)));
-    m_elect->setAccessibleDescription(electrodeDescription(m_scene.ElectrodeAtSoma()));
+        m_description->neuronChanged(n, m_scene.NeuronState(n));
+    m_description->electrodeChanged(m_scene.ElectrodeAtSoma());
 }
 
 void TFormQuelvane::refreshScene()
@@ -536,13 +504,15 @@ void TFormQuelvane::showScope(sim::ScopePicture picture)
     if (screen.isNull())
         screen = assets::scopeScreen(picture);
     m_oscillo->setImage(screen);
-    m_oscillo->setAccessibleDescription(scopeDescription(picture));
+    if (m_description)
+        m_description->scopeShown(picture);
 }
 
 void TFormQuelvane::bringToFront(sim::MusclePicture picture)
 {
     m_frontMuscle = picture;
     (picture == sim::MusclePicture::MuscleRel ? m_muscleRel : m_muscleCont)->raise();
+    m_description->muscleInFront(picture);
 }
 
 void TFormQuelvane::setTimerEnabled(bool enabled)

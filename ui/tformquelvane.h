@@ -26,6 +26,7 @@ class FocusRing;
 class Hotspot;
 class InputBlocker;
 class PictureView;
+class SceneDescription;
 class TFormAbout;
 
 // The simulation window: the scene with its hotspots, the oscilloscope, the
@@ -53,6 +54,7 @@ public:
     bool acceptsInput() const;
     QMenu *popupMenu() const { return m_popup; }
     const FocusRing *focusRing() const { return m_focusRing; }
+    const SceneDescription *description() const { return m_description; }
 
     // Command handlers, bound to the buttons, menu items and hotspots.
     void FormActivate();
@@ -107,6 +109,7 @@ private:
     TFormAbout *m_about = nullptr;
     QMenu *m_popup = nullptr;
     FocusRing *m_focusRing = nullptr;
+    SceneDescription *m_description = nullptr;
 
     PictureView *m_image1 = nullptr;
     PictureView *m_oscillo = nullptr;

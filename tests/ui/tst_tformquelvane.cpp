@@ -678,20 +678,25 @@ void FormQuelvaneTest::accessibleNamesAndDescriptionsFollowTheScene()
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(component(name));
         return accessible ? accessible->text(which) : QString();
     };
-    for (const char *name : {"ButSortir", "ButEffacer", "ButHelp", "ButDepart", "Elect", "Shape1", "Shape5",
-             "ShapeMoton", "MuscleRel"})
+    for (const char *name : {"ButSortir", "ButEffacer", "ButHelp", "ShapeMoton", "MuscleRel"})
         QCOMPARE(text(name, QAccessible::Name), component(name)->toolTip());
+    // The start button is named by its caption, the hotspots by what they stand for.
+    QCOMPARE(text("ButDepart", QAccessible::Name), QStringLiteral("Départ"));
+    QCOMPARE(text("ButDepart", QAccessible::Description), component("ButDepart")->toolTip());
+    QCOMPARE(text("Elect", QAccessible::Name), QStringLiteral("Électrode"));
+    QCOMPARE(text("Shape1", QAccessible::Name), QStringLiteral("Neurone 1"));
+    QCOMPARE(text("Shape5", QAccessible::Name), QStringLiteral("Neurone 5"));
     QCOMPARE(text("Oscillo", QAccessible::Name), QStringLiteral("Écran de l'oscilloscope"));
     QCOMPARE(text("Shapeleg1", QAccessible::Name), QStringLiteral("Couleur d'un neurone excitateur"));
     QVERIFY(!text("Image1", QAccessible::Name).isEmpty());
 
     QCOMPARE(text("Oscillo", QAccessible::Description), QStringLiteral("Écran vide"));
-    QCOMPARE(text("Shape2", QAccessible::Description), QStringLiteral("Neurone 2 : inactif"));
-    QCOMPARE(text("Elect", QAccessible::Description),
-        QStringLiteral("Électrode placée sur le corps cellulaire du motoneurone"));
+    QCOMPARE(text("Shape2", QAccessible::Description), QStringLiteral("inactif"));
+    QCOMPARE(
+        text("Elect", QAccessible::Description), QStringLiteral("sur le corps cellulaire du motoneurone"));
     press("Shape2");
     press("Shape2");
-    QCOMPARE(text("Shape2", QAccessible::Description), QStringLiteral("Neurone 2 : inhibiteur"));
+    QCOMPARE(text("Shape2", QAccessible::Description), QStringLiteral("inhibiteur"));
     press("Shape2");
     press("Shape1");
     press("Shape3");
@@ -701,8 +706,7 @@ void FormQuelvaneTest::accessibleNamesAndDescriptionsFollowTheScene()
     QCOMPARE(text("Oscillo", QAccessible::Description),
         QStringLiteral("Potentiel d'action enregistré au niveau du corps cellulaire"));
     press("Elect");
-    QCOMPARE(text("Elect", QAccessible::Description),
-        QStringLiteral("Électrode placée sur l'axone du motoneurone"));
+    QCOMPARE(text("Elect", QAccessible::Description), QStringLiteral("sur l'axone du motoneurone"));
     press("ButDepart");
     playToEnd();
     QCOMPARE(text("Oscillo", QAccessible::Description),

@@ -1,0 +1,327 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Quelvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "announcer.h"
+#include "frenchtranslation.h"
+#include "scenedescription.h"
+#include "tformquelvane.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using sim::ScopePicture;
+using ui::TFormQuelvane;
+
+namespace {
+
+struct Node {
+    QAccessible::Role role;
+    QString name;
+    QString description;
+    QStringList actions;
+    QString path;
+};
+
+// The tree as a screen reader walks it, from the window down.
+void walk(QAccessibleInterface *accessible, const QString &path, std::vector<Node> &nodes)
+{
+    QStringList actions;
+    if (QAccessibleActionInterface *a = accessible->actionInterface())
+        actions = a->actionNames();
+    const QString here = path + u'/' + accessible->text(QAccessible::Name);
+    nodes.push_back({accessible->role(), accessible->text(QAccessible::Name),
+        accessible->text(QAccessible::Description), actions, here});
+    for (int i = 0; i < accessible->childCount(); ++i) {
+        QAccessibleInterface *child = accessible->child(i);
+        QVERIFY2(child, qPrintable(here));
+        QCOMPARE(child->parent()->object(), accessible->object());
+        walk(child, here, nodes);
+    }
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(ui::installFrenchTranslation(*qApp)); }
+    void init();
+    void cleanup()
+    {
+        spy.reset();
+        form.reset();
+    }
+
+    void everyObjectOfTheTreeHasANameAndNoneIsBlank();
+    void theControlsAreButtonsNamedForWhatTheyAre_data();
+    void theControlsAreButtonsNamedForWhatTheyAre();
+    void pressDoesWhatAClickDoes();
+    void aPressChangesItsOwnControlAndSaysIt();
+    void theMuscleAndTheOscilloscopeSayWhatTheyShow();
+    void aRunSaysItsStartAndItsResult_data();
+    void aRunSaysItsStartAndItsResult();
+    void menuItemsNameTheirShortcutsAsTheScreenShowsThem_data();
+    void menuItemsNameTheirShortcutsAsTheScreenShowsThem();
+
+private:
+    QAccessibleInterface *accessible(const char *name) const
+    {
+        auto *w = form->findChild<QObject *>(QString::fromLatin1(name));
+        if (!w)
+            qFatal("no component %s", name);
+        return QAccessible::queryAccessibleInterface(w);
+    }
+    void press(const char *name)
+    {
+        accessible(name)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    }
+    // The start button's Press clicks it as a key would, a moment later.
+    void playRun()
+    {
+        press("ButDepart");
+        QTRY_VERIFY(form->run().isRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(form->acceptsInput() && !form->run().isRunning(), 10000);
+    }
+    std::vector<Node> tree() const
+    {
+        std::vector<Node> nodes;
+        walk(QAccessible::queryAccessibleInterface(form.get()), QString(), nodes);
+        return nodes;
+    }
+    // What the announcer said since the last call.
+    QStringList said()
+    {
+        QStringList sentences;
+        for (const QList<QVariant> &args : *spy)
+            sentences << args.at(0).toString();
+        spy->clear();
+        return sentences;
+    }
+
+    std::unique_ptr<TFormQuelvane> form;
+    std::unique_ptr<QSignalSpy> spy;
+};
+
+void AccessibilityTest::init()
+{
+    form = std::make_unique<TFormQuelvane>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form->findChild<QTimer *>(QStringLiteral("Timer"))->setInterval(2);
+    spy = std::make_unique<QSignalSpy>(form->description()->announcer(), &ui::Announcer::announced);
+}
+
+void AccessibilityTest::everyObjectOfTheTreeHasANameAndNoneIsBlank()
+{
+    const std::vector<Node> nodes = tree();
+    QVERIFY(nodes.size() > 40);
+    int muscles = 0;
+    for (const Node &n : nodes) {
+        QVERIFY2(!n.name.trimmed().isEmpty(), qPrintable(n.path));
+        muscles += n.name == QLatin1String("Muscle");
+    }
+    // One muscle, though two pictures lie on screen; the marker and the
+    // motoneuron's idle hotspot stay out; the bar's blank gap too.
+    QCOMPARE(muscles, 1);
+    for (const Node &n : nodes) {
+        QVERIFY2(!n.name.startsWith(QLatin1String("Motoneurone")), qPrintable(n.path));
+        QVERIFY2(n.role != QAccessible::Notification || n.name == QStringLiteral("Aucune simulation lancée"),
+            qPrintable(n.path));
+    }
+    QStringList bar;
+    for (const Node &n : nodes)
+        if (n.path.startsWith(QStringLiteral("/Quelvane/Barre de menus/")) && n.path.count(u'/') == 3)
+            bar << n.name;
+    QCOMPARE(bar, QStringList({"Fichier", "Affichage", "Aide"}));
+}
+
+void AccessibilityTest::theControlsAreButtonsNamedForWhatTheyAre_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<bool>("pressable");
+    QTest::newRow("Shape1") << "Neurone 1"
+                            << "inactif" << true;
+    QTest::newRow("Shape3") << "Neurone 3"
+                            << "inactif" << true;
+    QTest::newRow("Shape5") << "Neurone 5"
+                            << "inactif" << true;
+    QTest::newRow("Elect") << "Électrode"
+                           << "sur le corps cellulaire du motoneurone" << true;
+    QTest::newRow("ButDepart") << "Départ"
+                               << "Cliquer ici pour lancer la simulation" << true;
+    QTest::newRow("ButEffacer") << "Effacer l'écran"
+                                << "Effacer l'écran" << true;
+    QTest::newRow("ButSortir") << "Quitter ce module"
+                               << "Quitter ce module" << true;
+    QTest::newRow("ButHelp") << "Obtenir de l'aide"
+                             << "Obtenir de l'aide" << false;
+}
+
+void AccessibilityTest::theControlsAreButtonsNamedForWhatTheyAre()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    QFETCH(bool, pressable);
+    QAccessibleInterface *a = accessible(QTest::currentDataTag());
+    QCOMPARE(a->role(), QAccessible::Button);
+    QCOMPARE(a->text(QAccessible::Name), name);
+    QCOMPARE(a->text(QAccessible::Description), description);
+    QCOMPARE(
+        a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()), pressable);
+    QCOMPARE(a->state().focusable, pressable);
+    // In the tree, where a screen reader finds it.
+    bool found = false;
+    for (const Node &n : tree())
+        found = found || (n.name == name && n.role == QAccessible::Button);
+    QVERIFY(found);
+}
+
+void AccessibilityTest::pressDoesWhatAClickDoes()
+{
+    press("Shape3");
+    QCOMPARE(form->scene().NeuronState(3), 1);
+    QCOMPARE(accessible("Shape3")->text(QAccessible::Description), QStringLiteral("excitateur"));
+    press("Shape3");
+    QCOMPARE(form->scene().NeuronState(3), 2);
+    press("Shape1");
+    press("Shape2");
+    press("Shape4");
+    press("Elect");
+    QVERIFY(!form->scene().ElectrodeAtSoma());
+    QCOMPARE(
+        accessible("Elect")->text(QAccessible::Description), QStringLiteral("sur l'axone du motoneurone"));
+    playRun();
+    QCOMPARE(form->shownScope(), ScopePicture::Osci0); // net input 2 seen from the axon
+}
+
+void AccessibilityTest::aPressChangesItsOwnControlAndSaysIt()
+{
+    press("Shape3");
+    QCOMPARE(said(), QStringList({"Neurone 3 : excitateur"}));
+    for (const char *other : {"Shape1", "Shape2", "Shape4", "Shape5"})
+        QCOMPARE(accessible(other)->text(QAccessible::Description), QStringLiteral("inactif"));
+    press("Elect");
+    QCOMPARE(said(), QStringList({"Électrode sur l'axone du motoneurone"}));
+    QCOMPARE(accessible("Shape3")->text(QAccessible::Description), QStringLiteral("excitateur"));
+    // The mouse is heard as well as the keyboard.
+    QWidget *hotspot = form->findChild<QWidget *>(QStringLiteral("Shape5"));
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, hotspot->mapTo(form.get(), QPoint(20, 20)));
+    QCOMPARE(said(), QStringList({"Neurone 5 : excitateur"}));
+}
+
+void AccessibilityTest::theMuscleAndTheOscilloscopeSayWhatTheyShow()
+{
+    QAccessibleInterface *muscle = accessible("MuscleRel");
+    QAccessibleInterface *screen = accessible("Oscillo");
+    QCOMPARE(muscle->role(), QAccessible::Graphic);
+    QCOMPARE(muscle->text(QAccessible::Description), QStringLiteral("relâché"));
+    QCOMPARE(screen->text(QAccessible::Description), QStringLiteral("Écran vide"));
+    QCOMPARE(accessible("PanelO")->text(QAccessible::Name), QStringLiteral("Oscilloscope"));
+    for (const char *n : {"Shape1", "Shape2", "Shape3"})
+        press(n);
+    playRun();
+    QCOMPARE(muscle->text(QAccessible::Description), QStringLiteral("contracté"));
+    QCOMPARE(screen->text(QAccessible::Description),
+        QStringLiteral("Potentiel d'action enregistré au niveau du corps cellulaire"));
+    form->Effacer1Click();
+    QCOMPARE(screen->text(QAccessible::Description), QStringLiteral("Écran vide"));
+    // The next run starts with the muscle relaxed again.
+    press("ButDepart");
+    QTRY_VERIFY(form->run().isRunning());
+    QCOMPARE(muscle->text(QAccessible::Description), QStringLiteral("relâché"));
+    QTRY_VERIFY_WITH_TIMEOUT(!form->run().isRunning(), 10000);
+}
+
+void AccessibilityTest::aRunSaysItsStartAndItsResult_data()
+{
+    QTest::addColumn<QString>("presses"); // per neuron: 1 excitatory, 2 inhibitory
+    QTest::addColumn<bool>("onAxon");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("firing, soma")
+        << "11100" << false
+        << "Résultat : potentiel d'action enregistré au niveau du corps cellulaire ; le muscle se contracte";
+    QTest::newRow("firing, axon")
+        << "11111" << true
+        << "Résultat : potentiel d'action enregistré au niveau de l'axone ; le muscle "
+           "se contracte";
+    QTest::newRow("below threshold, axon")
+        << "11000" << true
+        << "Résultat : aucune variation du potentiel de membrane ; le muscle reste relâché";
+    QTest::newRow("inhibited, soma")
+        << "22000" << false
+        << "Résultat : hyperpolarisation enregistrée au niveau du corps cellulaire ; "
+           "le muscle reste relâché";
+}
+
+void AccessibilityTest::aRunSaysItsStartAndItsResult()
+{
+    QFETCH(QString, presses);
+    QFETCH(bool, onAxon);
+    QFETCH(QString, result);
+    const char *names[] = {"Shape1", "Shape2", "Shape3", "Shape4", "Shape5"};
+    for (int n = 0; n < 5; ++n)
+        for (int i = 0; i < presses[n].digitValue(); ++i)
+            press(names[n]);
+    if (onAxon)
+        press("Elect");
+    said();
+    press("ButDepart");
+    QTRY_VERIFY(form->run().isRunning());
+    QCOMPARE(said(), QStringList({"Simulation en cours"}));
+    QTRY_VERIFY_WITH_TIMEOUT(!form->run().isRunning(), 10000);
+    QCOMPARE(said(), QStringList({result}));
+    QCOMPARE(accessible("Annonce")->role(), QAccessible::Notification);
+    QCOMPARE(accessible("Annonce")->text(QAccessible::Name), result);
+}
+
+void AccessibilityTest::menuItemsNameTheirShortcutsAsTheScreenShowsThem_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shortcut");
+    QTest::newRow("Quitter1") << "Quitter"
+                              << "Alt+F4";
+    QTest::newRow("Effacrelcran1") << "Effacer l'écran"
+                                   << "Suppr";
+    QTest::newRow("Obtenirdelaide1") << "Obtenir de l'aide"
+                                     << "F1";
+    QTest::newRow("Aproposdecelogiciel1") << "A propos de ce logiciel"
+                                          << "";
+    QTest::newRow("Enregistrerlimagedelcran1") << "Enregistrer l'image de l'écran"
+                                               << "Ctrl+S";
+    QTest::newRow("Effacer1") << "Effacer"
+                              << "Suppr";
+    QTest::newRow("Aide1") << "Aide"
+                           << "Maj+F1";
+    QTest::newRow("Quitter2") << "Quitter ce module"
+                              << "Alt+F4";
+}
+
+void AccessibilityTest::menuItemsNameTheirShortcutsAsTheScreenShowsThem()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, shortcut);
+    QAccessibleInterface *item = accessible(QTest::currentDataTag());
+    QVERIFY(item);
+    QCOMPARE(item->role(), QAccessible::MenuItem);
+    QCOMPARE(item->text(QAccessible::Name), name);
+    QCOMPARE(item->text(QAccessible::Accelerator), shortcut);
+    QAccessibleActionInterface *actions = item->actionInterface();
+    const QStringList bindings = actions->keyBindingsForAction(actions->actionNames().value(0));
+    QCOMPARE(bindings, shortcut.isEmpty() ? QStringList() : QStringList{";;" + shortcut});
+    // Its menu, named, holds it.
+    QAccessibleInterface *menu = item->parent();
+    QVERIFY(!menu->text(QAccessible::Name).isEmpty());
+    QVERIFY(menu->indexOfChild(item) >= 0);
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "tst_accessibility.moc"

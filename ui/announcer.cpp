@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Quelvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "announcer.h"
+
+#include <QEvent>
+
+namespace ui {
+
+Announcer::Announcer(const QString &first, QWidget *parent)
+    : QWidget(parent)
+    , m_sentence(first)
+{
+    setObjectName(QStringLiteral("Annonce"));
+    setFixedSize(0, 0);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+    window()->installEventFilter(this);
+}
+
+bool Announcer::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == window() && event->type() == QEvent::Hide)
+        hide();
+    return false;
+}
+
+void Announcer::announce(const QString &sentence)
+{
+    m_sentence = sentence;
+    // Hidden, it takes its new name without an event of its own; shown again,
+    // it is read out.
+    hide();
+    show();
+    emit announced(sentence);
+}
+
+} // namespace ui

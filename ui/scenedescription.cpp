@@ -1,0 +1,125 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Quelvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "scenedescription.h"
+
+#include "accessibleinterfaces.h"
+#include "announcer.h"
+#include "geometry.h"
+#include "scenetexts.h"
+
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace ui {
+
+namespace {
+
+QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
+
+// Every component a screen reader meets has a name; those without one of
+// their own are named here.
+struct Naming {
+    const char *component;
+    const char *name;
+};
+constexpr Naming kNames[] = {
+    {"ClientArea", "Simulation"},
+    {"Panel1", "Schéma"},
+    {"PanelLegende", "Légende"},
+    {"Panel2", "Mode d'emploi"},
+    {"PanelO", "Oscilloscope"},
+    {"Oscillo", "Écran de l'oscilloscope"},
+    {"MuscleRel", "Muscle"},
+    {"MainMenu1", "Barre de menus"},
+    {"PopupMenu1", "Menu contextuel"},
+};
+
+// On screen only: the relaxed muscle's picture stands for the muscle in both
+// states, the marker is never seen, the motoneuron's hotspot does nothing.
+constexpr const char *kLeftOut[] = {"MuscleCont", "ShapeElec", "ShapeMoton"};
+
+} // namespace
+
+SceneDescription::SceneDescription(QMainWindow *window)
+    : QObject(window)
+    , m_window(window)
+{
+    installAccessibleInterfaces();
+    for (const Naming &n : kNames)
+        component(n.component)->setAccessibleName(QString::fromUtf8(n.name));
+    for (const char *name : kLeftOut)
+        leaveOutOfAccessibility(component(name));
+    // Each menu is named by its title, as its entry in the bar reads.
+    for (QMenu *menu : window->findChildren<QMenu *>())
+        if (menu->accessibleName().isEmpty())
+            menu->setAccessibleName(menu->title().remove(u'&'));
+
+    for (int n = 1; n <= sim::kNeuronCount; ++n)
+        component(QStringLiteral("Shape%1").arg(n).toLatin1().constData())
+            ->setAccessibleName(QString::fromStdString(sim::neuronName(n)));
+    component("Elect")->setAccessibleName(text(sim::kElectrodeName));
+    QWidget *start = component("ButDepart");
+    start->setAccessibleName(QStringLiteral("Départ"));
+    start->setAccessibleDescription(start->toolTip());
+
+    m_announcer = new Announcer(text(sim::kNoRunSentence), component("ClientArea"));
+}
+
+QWidget *SceneDescription::component(const char *name) const
+{
+    auto *w = m_window->findChild<QWidget *>(QString::fromLatin1(name));
+    Q_ASSERT_X(w, "SceneDescription", name);
+    return w;
+}
+
+void SceneDescription::neuronChanged(int neuron, int state)
+{
+    component(QStringLiteral("Shape%1").arg(neuron).toLatin1().constData())
+        ->setAccessibleDescription(text(sim::neuronStateText(state)));
+}
+
+void SceneDescription::electrodeChanged(bool atSoma)
+{
+    component("Elect")->setAccessibleDescription(text(sim::electrodePlaceText(atSoma)));
+}
+
+// Screen readers do not read out a changed description (Qt's bridge sends the
+// object in place of the new text, and Orca drops it), so the change is said.
+void SceneDescription::neuronPressed(int neuron, int state)
+{
+    neuronChanged(neuron, state);
+    m_announcer->announce(QString::fromStdString(sim::neuronChangeSentence(neuron, state)));
+}
+
+void SceneDescription::electrodeMoved(bool atSoma)
+{
+    electrodeChanged(atSoma);
+    m_announcer->announce(QString::fromStdString(sim::electrodeMoveSentence(atSoma)));
+}
+
+void SceneDescription::scopeShown(sim::ScopePicture picture)
+{
+    QWidget *screen = component("Oscillo");
+    const QString trace = QString::fromStdString(sim::scopeText(picture));
+    if (screen->accessibleDescription() != trace)
+        screen->setAccessibleDescription(trace);
+}
+
+void SceneDescription::muscleInFront(sim::MusclePicture picture)
+{
+    QWidget *muscle = component("MuscleRel");
+    const QString state = text(sim::muscleStateText(picture));
+    if (muscle->accessibleDescription() != state)
+        muscle->setAccessibleDescription(state);
+}
+
+void SceneDescription::runStarted() { m_announcer->announce(text(sim::kRunStartSentence)); }
+
+void SceneDescription::runEnded(sim::ScopePicture trace, sim::MusclePicture front)
+{
+    m_announcer->announce(QString::fromStdString(sim::runResultSentence(trace, front)));
+}
+
+} // namespace ui

@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Quelvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "pictures.h"
+
+#include <QObject>
+
+class QMainWindow;
+class QWidget;
+
+namespace ui {
+
+class Announcer;
+
+// What the simulation window tells screen readers: each component's name,
+// the state of each neuron, of the electrode, the muscle and the oscilloscope
+// as it changes (one event for the one that changed), and a sentence when a
+// run starts and when it ends. The texts are the scene's own, shared by every
+// edition of the window.
+class SceneDescription : public QObject {
+    Q_OBJECT
+public:
+    // The window's components are found by their names.
+    explicit SceneDescription(QMainWindow *window);
+
+    // The states as the window first shows them; 1 <= neuron <= 5, 0 <= state <= 2
+    void neuronChanged(int neuron, int state);
+    void electrodeChanged(bool atSoma);
+    // A change the learner made, said as well.
+    void neuronPressed(int neuron, int state);
+    void electrodeMoved(bool atSoma);
+    void scopeShown(sim::ScopePicture picture);
+    void muscleInFront(sim::MusclePicture picture);
+    void runStarted();
+    void runEnded(sim::ScopePicture trace, sim::MusclePicture front);
+
+    const Announcer *announcer() const { return m_announcer; }
+
+private:
+    QWidget *component(const char *name) const;
+
+    QMainWindow *m_window;
+    Announcer *m_announcer = nullptr;
+};
+
+} // namespace ui
