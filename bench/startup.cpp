@@ -8,8 +8,9 @@
 // client area painted teal) and the peak resident memory; on the last run,
 // CPU time and wake-ups over ten seconds of idling as well. The programs take
 // turns, run by run, so that a machine that gets busier or quieter meanwhile
-// weighs on all of them alike. Prints one line per run, then each program's
-// medians, and its ratios to the first program's.
+// weighs on all of them alike, each run starting with the next program. Prints
+// one line per run, then each program's medians, and its ratios to the first
+// program's.
 
 #include <xcb/xcb.h>
 
@@ -193,7 +194,11 @@ int main(int argc, char **argv)
     std::vector<char *> programs(argv + 2, argv + argc);
     std::vector<Figures> figures(programs.size());
     for (int i = 0; i < runs; ++i) {
-        for (std::size_t p = 0; p < programs.size(); ++p) {
+        // Each run starts with the next program: a program that always came
+        // right after another (ended a moment before) would be measured with
+        // what that one left behind.
+        for (std::size_t k = 0; k < programs.size(); ++k) {
+            const std::size_t p = (std::size_t(i) + k) % programs.size();
             const Run r = measure(programs[p], i == runs - 1);
             std::printf("  run %d of %s: ", i + 1, programs[p]);
             if (r.firstFrameMs < 0)
