@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 L'équipe Quelvane
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "desktopwindows.h"
+#include "displaychoice.h"
 #include "frenchtranslation.h"
 #include "tecrannoir.h"
 #include "tformabout.h"
@@ -49,6 +51,7 @@ int main(int argc, char **argv)
     // second thread while the application connects to the display, they are
     // ready when the window's first text needs them.
     std::thread fonts([] { FcInit(); });
+    chooseDisplayAndScale();
     // The window's layout is fixed to the pixel with its menu bar inside it. A
     // desktop's global menu would take the bar out of the window, and merely
     // asking the session bus whether there is one costs a round trip.
@@ -71,6 +74,7 @@ int main(int argc, char **argv)
     ui::TFormAbout about;
     ecranNoir.setSimulationWindow(&form);
     form.setAboutBox(&about);
+    new DesktopWindows(ecranNoir, form, about);
 
     ecranNoir.showFullScreen();
     ecranNoir.activateWindow();

@@ -7,7 +7,9 @@ class QWidget;
 
 namespace ui {
 
-// Moves a top-level window to the middle of its screen.
+// Moves a top-level window to the middle of the primary screen, where the
+// program's backdrop is, or a window shown inside another to the middle of
+// that one.
 void centreOnScreen(QWidget &window);
 
 } // namespace ui

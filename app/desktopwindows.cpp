@@ -1,0 +1,216 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Quelvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "desktopwindows.h"
+
+#include "screencentre.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+xcb_connection_t *x11Connection()
+{
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atom(xcb_connection_t *connection, const char *name)
+{
+    auto *reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
+    const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return result;
+}
+
+// Names a window after the desktop entry, for docks and task bars that match
+// windows to their menu entries by class (the instance name and the class
+// alike, as toolkits that use the desktop entry's name do).
+void setWindowClass(xcb_connection_t *connection, xcb_window_t window)
+{
+    char value[2 * sizeof "org.quelvane.Quelvane"];
+    const size_t length = std::strlen(DesktopWindows::kDesktopFileName) + 1;
+    std::memcpy(value, DesktopWindows::kDesktopFileName, length);
+    std::memcpy(value + length, DesktopWindows::kDesktopFileName, length);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
+        uint32_t(2 * length), value);
+}
+
+// Kept out of the task bar and the pager. Written on a window that is not
+// mapped: Qt adds its own states (full screen, modal) to these when it shows
+// the window, and the window manager reads them all when it maps it.
+void setSkipTaskbar(xcb_connection_t *connection, xcb_window_t window)
+{
+    const xcb_atom_t states[]
+        = {atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"), atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, atom(connection, "_NET_WM_STATE"),
+        XCB_ATOM_ATOM, 32, 2, states);
+}
+
+QIcon programIcon()
+{
+    QIcon icon;
+    for (int size : {16, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/icons/%1x%1/apps/%2.png")
+                         .arg(size)
+                         .arg(QLatin1String(DesktopWindows::kDesktopFileName)));
+    return icon;
+}
+
+} // namespace
+
+DesktopWindows::DesktopWindows(QWidget &backdrop, QWidget &form, QWidget &about)
+    : QObject(&backdrop)
+    , m_backdrop(backdrop)
+    , m_form(form)
+    , m_about(about)
+{
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        // A Wayland client cannot place its windows, nor keep one above
+        // another of its own: the simulation window and the About box become
+        // parts of the full-screen backdrop, centred in it.
+        form.setParent(&backdrop, Qt::Widget);
+        about.setParent(&backdrop, Qt::Widget);
+        form.hide();
+        about.hide();
+    } else {
+        // Qt names a window's parent to the window manager for dialogs only.
+        for (QWidget *window : {&form, &about})
+            window->setWindowFlags((window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+    }
+    m_x11 = x11Connection() != nullptr;
+    if (m_x11 && backdrop.testAttribute(Qt::WA_WState_Created)) {
+        xcb_connection_t *connection = x11Connection();
+        setWindowClass(connection, xcb_window_t(backdrop.winId()));
+        setSkipTaskbar(connection, xcb_window_t(backdrop.winId()));
+    }
+    backdrop.installEventFilter(this);
+    form.installEventFilter(this);
+    about.installEventFilter(this);
+    connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, &DesktopWindows::followPrimaryScreen);
+    followPrimaryScreen(QGuiApplication::primaryScreen());
+}
+
+bool DesktopWindows::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (auto *window = qobject_cast<QWindow *>(watched)) {
+        // The pointer's place on the screen comes with each press from the X
+        // server; where Qt believes the window to be shows in the same press.
+        // A window manager that placed the window without a word to Qt
+        // leaves the two apart, and every menu opened from the menu bar would
+        // open where Qt believes it, at the screen's corner.
+        if (type == QEvent::MouseButtonPress) {
+            auto *mouse = static_cast<QMouseEvent *>(event);
+            const QPoint believed = window->mapToGlobal(mouse->position().toPoint());
+            const QPoint actual = mouse->globalPosition().toPoint();
+            if (believed != actual)
+                window->setPosition(window->position() + actual - believed);
+        }
+        if (type == QEvent::Expose && !m_iconSet && window == m_form.windowHandle()) {
+            // The task bar's picture of the program, once the window's first
+            // frame is painted: decoding it is no part of the way there.
+            m_iconSet = true;
+            QTimer::singleShot(0, this, [this] { m_form.setWindowIcon(programIcon()); });
+        }
+        return false;
+    }
+
+    auto *widget = static_cast<QWidget *>(watched);
+    const bool topLevel = widget->isWindow();
+    if (type == QEvent::Show && topLevel && widget != &m_backdrop) {
+        // The window exists and is not mapped yet: the window manager reads all
+        // of this when it maps it.
+        QWindow *handle = widget->windowHandle();
+        handle->setTransientParent(m_backdrop.windowHandle());
+        handle->setScreen(m_backdrop.windowHandle() ? m_backdrop.windowHandle()->screen() : m_screen.data());
+        if (m_x11) {
+            xcb_connection_t *connection = x11Connection();
+            setWindowClass(connection, xcb_window_t(widget->winId()));
+            if (widget == &m_about)
+                setSkipTaskbar(connection, xcb_window_t(widget->winId()));
+            handle->removeEventFilter(this);
+            handle->installEventFilter(this);
+        }
+    } else if (type == QEvent::WindowActivate && topLevel && m_x11 && widget != &m_backdrop) {
+        syncPositionWithServer(*widget);
+    } else if (type == QEvent::WindowStateChange && widget == &m_form) {
+        minimiseTogether(m_form.windowState() & Qt::WindowMinimized);
+    } else if (type == QEvent::Resize && widget == &m_backdrop && !m_form.isWindow()) {
+        ui::centreOnScreen(m_form);
+        ui::centreOnScreen(m_about);
+    }
+    return false;
+}
+
+void DesktopWindows::followPrimaryScreen(QScreen *screen)
+{
+    if (m_screen)
+        disconnect(m_screen, nullptr, this, nullptr);
+    m_screen = screen;
+    if (screen)
+        connect(screen, &QScreen::geometryChanged, this, &DesktopWindows::fitToScreen);
+    fitToScreen();
+}
+
+void DesktopWindows::fitToScreen()
+{
+    if (!m_screen)
+        return;
+    if (QWindow *handle = m_backdrop.windowHandle())
+        handle->setScreen(m_screen);
+    const QRect area = m_screen->geometry();
+    if (m_backdrop.geometry() != area)
+        m_backdrop.setGeometry(area);
+    if (m_form.isWindow()) {
+        for (QWidget *window : {&m_form, &m_about}) {
+            if (QWindow *handle = window->windowHandle())
+                handle->setScreen(m_screen);
+            ui::centreOnScreen(*window);
+        }
+    }
+}
+
+void DesktopWindows::minimiseTogether(bool minimised)
+{
+    const bool backdropMinimised = m_backdrop.windowState() & Qt::WindowMinimized;
+    if (minimised && !backdropMinimised) {
+        m_backdrop.showMinimized();
+    } else if (!minimised && backdropMinimised) {
+        m_backdrop.showFullScreen();
+        m_form.raise();
+        m_form.activateWindow();
+    }
+}
+
+void DesktopWindows::syncPositionWithServer(QWidget &window)
+{
+    xcb_connection_t *connection = x11Connection();
+    QWindow *handle = window.windowHandle();
+    if (!connection || !handle)
+        return;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    auto *reply = xcb_translate_coordinates_reply(
+        connection, xcb_translate_coordinates(connection, xcb_window_t(window.winId()), root, 0, 0), nullptr);
+    if (!reply)
+        return;
+    const qreal ratio = handle->devicePixelRatio();
+    const QPoint actual(qRound(reply->dst_x / ratio), qRound(reply->dst_y / ratio));
+    std::free(reply);
+    if (actual != handle->position())
+        handle->setPosition(actual);
+}

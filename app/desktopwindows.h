@@ -1,0 +1,51 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Quelvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class QScreen;
+class QWidget;
+
+// Presents the program's three windows to the desktop as one program:
+// - one task bar entry, the simulation window's, with the program's icon; the
+//   backdrop and the About box have none;
+// - the class and application id of the desktop entry, so that docks tie the
+//   windows to their menu entry;
+// - the simulation window and the About box transient for the backdrop, so
+//   that the window manager keeps them above it, and the backdrop covering
+//   panels and docks;
+// - minimised together and brought back together: the backdrop is never left
+//   black on its own;
+// - all on the primary screen, following it when it changes size or another
+//   screen becomes the primary one;
+// - Qt's idea of where each window is kept to the X server's, for a window
+//   manager that places a window without telling it.
+// On Wayland, where a program cannot place its windows, the simulation window
+// and the About box are shown inside the full-screen backdrop instead.
+class DesktopWindows : public QObject {
+    Q_OBJECT
+public:
+    // Call before the backdrop is shown; the windows outlive this object.
+    DesktopWindows(QWidget &backdrop, QWidget &form, QWidget &about);
+
+    static constexpr const char *kDesktopFileName = "org.quelvane.Quelvane";
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void followPrimaryScreen(QScreen *screen);
+    void fitToScreen();
+    void minimiseTogether(bool minimised);
+    void syncPositionWithServer(QWidget &window);
+
+    QWidget &m_backdrop;
+    QWidget &m_form;
+    QWidget &m_about;
+    QPointer<QScreen> m_screen;
+    bool m_x11 = false;
+    bool m_iconSet = false;
+};

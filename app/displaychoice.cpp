@@ -1,0 +1,195 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Quelvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "displaychoice.h"
+
+#include "tformquelvane.h"
+
+#include <xcb/randr.h>
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// Qt's own base for its scale factor on X11: 96 dots per inch is a scale of 1.
+constexpr double kBaseDpi = 96;
+// The simulation window's height beyond its client area: the menu bar, in the
+// program's fixed style.
+constexpr int kMenuBarHeight = 18;
+constexpr int kWindowWidth = ui::TFormQuelvane::kClientWidth;
+constexpr int kWindowHeight = ui::TFormQuelvane::kClientHeight + kMenuBarHeight;
+
+const char *variable(const char *name)
+{
+    const char *value = std::getenv(name);
+    return value && *value ? value : nullptr;
+}
+
+// What the desktop's X server says: its size and its font resolution.
+struct XDesktop {
+    bool reachable = false;
+    int width = 0; // the primary monitor, in device pixels
+    int height = 0;
+    double dpi = 0; // Xft.dpi, 0 when not set
+    std::string monitorName;
+};
+
+double xftDpi(std::string_view resources)
+{
+    constexpr std::string_view key = "Xft.dpi:";
+    for (size_t at = 0; at < resources.size();) {
+        const size_t end = std::min(resources.find('\n', at), resources.size());
+        const std::string_view line = resources.substr(at, end - at);
+        if (line.substr(0, key.size()) == key)
+            return std::atof(std::string(line.substr(key.size())).c_str());
+        at = end + 1;
+    }
+    return 0;
+}
+
+XDesktop askXServer(const char *display, bool wantMonitorName)
+{
+    XDesktop desktop;
+    int screenNumber = 0;
+    xcb_connection_t *connection = xcb_connect(display, &screenNumber);
+    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> closer(connection, xcb_disconnect);
+    if (xcb_connection_has_error(connection))
+        return desktop;
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    for (int i = 0; i < screenNumber && screens.rem; ++i)
+        xcb_screen_next(&screens);
+    if (!screens.rem)
+        return desktop;
+    const xcb_screen_t *screen = screens.data;
+    desktop.reachable = true;
+    desktop.width = screen->width_in_pixels;
+    desktop.height = screen->height_in_pixels;
+
+    // Both questions in one round trip.
+    xcb_prefetch_extension_data(connection, &xcb_randr_id);
+    const xcb_get_property_cookie_t resourcesCookie = xcb_get_property(
+        connection, 0, screen->root, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, 0, 1 << 16);
+    if (auto *reply = xcb_get_property_reply(connection, resourcesCookie, nullptr)) {
+        desktop.dpi = xftDpi(std::string_view(static_cast<const char *>(xcb_get_property_value(reply)),
+            size_t(xcb_get_property_value_length(reply))));
+        std::free(reply);
+    }
+
+    const xcb_query_extension_reply_t *randr = xcb_get_extension_data(connection, &xcb_randr_id);
+    if (!randr || !randr->present)
+        return desktop;
+    // The primary monitor, or the first active one; with none active the
+    // whole root window.
+    auto *monitors = xcb_randr_get_monitors_reply(
+        connection, xcb_randr_get_monitors(connection, screen->root, 1), nullptr);
+    if (!monitors)
+        return desktop;
+    const xcb_randr_monitor_info_t *chosen = nullptr;
+    for (auto it = xcb_randr_get_monitors_monitors_iterator(monitors); it.rem;
+         xcb_randr_monitor_info_next(&it)) {
+        if (!chosen || it.data->primary)
+            chosen = it.data;
+        if (it.data->primary)
+            break;
+    }
+    if (chosen && chosen->width > 0 && chosen->height > 0) {
+        desktop.width = chosen->width;
+        desktop.height = chosen->height;
+        if (wantMonitorName) {
+            if (auto *name
+                = xcb_get_atom_name_reply(connection, xcb_get_atom_name(connection, chosen->name), nullptr)) {
+                desktop.monitorName.assign(
+                    xcb_get_atom_name_name(name), size_t(xcb_get_atom_name_name_length(name)));
+                std::free(name);
+            }
+        }
+    }
+    std::free(monitors);
+    return desktop;
+}
+
+// The primary screen's entry of QT_SCREEN_SCALE_FACTORS: "2;1" by position,
+// the primary screen coming first, or "HDMI-1=2;DP-1=1" by name.
+double screenScaleFactor(const char *factors, const std::string &primaryName)
+{
+    const std::string_view list(factors);
+    size_t at = 0;
+    int index = 0;
+    while (at <= list.size()) {
+        const size_t end = std::min(list.find(';', at), list.size());
+        const std::string_view entry = list.substr(at, end - at);
+        const size_t equals = entry.find('=');
+        if (equals == std::string_view::npos) {
+            if (index == 0)
+                return std::atof(std::string(entry).c_str());
+        } else if (entry.substr(0, equals) == primaryName) {
+            return std::atof(std::string(entry.substr(equals + 1)).c_str());
+        }
+        ++index;
+        at = end + 1;
+    }
+    return 1;
+}
+
+void setVariable(const char *name, int value) { setenv(name, std::to_string(value).c_str(), 1); }
+
+} // namespace
+
+int wholeScale(double requested, int screenWidth, int screenHeight)
+{
+    // 1.5 becomes 1 and 1.75 becomes 2: the nearest step, halves down, as Qt's
+    // own rounding that prefers the smaller step.
+    int step = std::max(1, int(std::ceil(requested - 0.5)));
+    if (screenWidth > 0 && screenHeight > 0)
+        step
+            = std::min(step, std::max(1, std::min(screenWidth / kWindowWidth, screenHeight / kWindowHeight)));
+    return step;
+}
+
+void chooseDisplayAndScale()
+{
+    const char *platform = variable("QT_QPA_PLATFORM");
+    const char *display = variable("DISPLAY");
+    const bool wayland = variable("WAYLAND_DISPLAY") != nullptr;
+    const bool onX11 = platform ? std::strncmp(platform, "xcb", 3) == 0 : display != nullptr;
+    const char *screenFactors = variable("QT_SCREEN_SCALE_FACTORS");
+
+    XDesktop desktop;
+    if (onX11)
+        desktop = askXServer(display, screenFactors && std::strchr(screenFactors, '='));
+    // A Wayland session's X server, when it answers, is the one to use: there
+    // the windows can be placed, and the backdrop kept under the window.
+    if (!platform && wayland && desktop.reachable)
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+
+    const bool highDensity
+        = !variable("QT_ENABLE_HIGHDPI_SCALING") || std::atoi(variable("QT_ENABLE_HIGHDPI_SCALING"));
+    const double platformFactor = highDensity && desktop.dpi > 0 ? desktop.dpi / kBaseDpi : 1.0;
+    const char *scaleFactor = variable("QT_SCALE_FACTOR");
+    double requested = platformFactor;
+    if (scaleFactor)
+        requested *= std::atof(scaleFactor);
+    if (screenFactors)
+        requested *= screenScaleFactor(screenFactors, desktop.monitorName);
+    if (requested == 1.0)
+        return; // nothing asked: Qt's own defaults, untouched
+
+    // Qt is then told the whole step itself, with its own scaling from the
+    // font resolution off; fonts keep the resolution the desktop asked for,
+    // less the part of it that the step now enlarges.
+    const int step = wholeScale(requested, desktop.reachable ? desktop.width : 0, desktop.height);
+    setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
+    setVariable("QT_SCALE_FACTOR", step);
+    unsetenv("QT_SCREEN_SCALE_FACTORS");
+    if (desktop.dpi > 0 && !variable("QT_FONT_DPI")) {
+        const int platformStep = std::min(step, wholeScale(platformFactor, 0, 0));
+        setVariable("QT_FONT_DPI", int(std::lround(desktop.dpi / (highDensity ? platformStep : 1))));
+    }
+}
