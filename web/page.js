@@ -300,7 +300,7 @@
                 byName[spec.name] = e;
                 place(e, spec.place);
                 e.setAttribute('role', 'img');
-                e.setAttribute('aria-label', "Écran de l'oscilloscope");
+                e.setAttribute('aria-label', layout.texts.scopeName);
                 scopeCanvas.el = e;
                 e.style.zIndex = ++z;
                 break;
@@ -378,6 +378,10 @@
         // The Tab order: the document's order, with the stacking kept by z-index.
         for (const name of layout.tabOrder)
             byName[name].parentNode.appendChild(byName[name]);
+        // Read in a sensible order too: the legend's title before its entries,
+        // the help button between the two others.
+        byName.ButSortir.before(byName.ButHelp);
+        byName.PanelLegende.prepend(byName.Label4);
 
         const blocker = element('div', 'blocker');
         form.appendChild(blocker);
@@ -414,25 +418,24 @@
             sceneCanvas.el.getContext('2d').putImageData(image, 0, 0, left, top, width, height);
         }
 
+        // Names and states for screen readers, in the core's own words.
+        const texts = layout.texts;
         function describeScene() {
             for (let n = 1; n <= 5; ++n) {
-                const state = core._quelvane_neuron_state(n);
-                byName['Shape' + n].setAttribute('aria-description',
-                    `Neurone ${n} : ${layout.children.length ? stateName(state) : ''}`);
+                const e = byName['Shape' + n];
+                e.setAttribute('aria-label', texts.neuronNames[n - 1]);
+                e.setAttribute('aria-description', texts.neuronStates[core._quelvane_neuron_state(n)]);
             }
-            byName.Elect.setAttribute('aria-description', core._quelvane_electrode_at_soma()
-                ? 'Électrode placée sur le corps cellulaire du motoneurone'
-                : "Électrode placée sur l'axone du motoneurone");
-        }
-
-        function stateName(state) {
-            return ['inactif', 'excitateur', 'inhibiteur'][state];
+            byName.Elect.setAttribute('aria-label', texts.electrodeName);
+            byName.Elect.setAttribute('aria-description',
+                texts.electrodePlaces[core._quelvane_electrode_at_soma() ? 1 : 0]);
         }
 
         page.showScope = (index) => {
             shownScope = index;
             scopeCanvas.el.getContext('2d').putImageData(scopeImage(index), 0, 0);
             scopeCanvas.el.dataset.picture = layout.scopes[index];
+            scopeCanvas.el.setAttribute('aria-description', texts.scopeTexts[index]);
         };
         page.bringToFront = (index) => {
             frontMuscle = index;
@@ -444,6 +447,15 @@
             back.style.zIndex = zBack;
             front.dataset.front = 'true';
             back.dataset.front = 'false';
+            // One muscle for screen readers: the one seen, and how it is.
+            front.removeAttribute('aria-hidden');
+            front.setAttribute('role', 'img');
+            front.setAttribute('aria-label', texts.muscleName);
+            front.setAttribute('aria-description', texts.muscleStates[index]);
+            back.removeAttribute('role');
+            back.removeAttribute('aria-label');
+            back.removeAttribute('aria-description');
+            back.setAttribute('aria-hidden', 'true');
         };
         page.setTimerEnabled = (enabled) => {
             clearInterval(timer);
@@ -479,15 +491,13 @@
             core._quelvane_timer_timer();
             refreshScene();
             if (!core._quelvane_running())
-                say(resultSentence());
+                say(texts.runResults[shownScope][frontMuscle]);
         }
 
+        // The same sentence twice is told twice: it is changed by a trailing
+        // no-break space, which the ear does not hear.
         function say(sentence) {
-            announce.textContent = sentence;
-        }
-
-        function resultSentence() {
-            return `Résultat : ${layout.scopes[shownScope]}`;
+            announce.textContent = announce.textContent === sentence ? sentence + '\u00a0' : sentence;
         }
 
         // ---- Commands --------------------------------------------------------
@@ -495,18 +505,20 @@
             core._quelvane_shape_mouse_down(n);
             refreshScene();
             describeScene();
+            say(texts.neuronChanges[n - 1][core._quelvane_neuron_state(n)]);
         }
         function pressElect() {
             core._quelvane_elect_mouse_down();
             refreshScene();
             describeScene();
+            say(texts.electrodeMoves[core._quelvane_electrode_at_soma() ? 1 : 0]);
         }
         function startRun() {
             if (!startEnabled)
                 return;
             core._quelvane_but_depart_click();
             refreshScene();
-            say('Simulation en cours');
+            say(texts.runStart);
         }
         function clearScreen() {
             core._quelvane_effacer1_click();

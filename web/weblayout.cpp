@@ -7,8 +7,10 @@
 #include "geometry.h"
 #include "pictures.h"
 #include "runsequencer.h"
+#include "scenetexts.h"
 #include "windowlayout.h"
 
+#include <array>
 #include <cstdio>
 #include <string_view>
 
@@ -50,6 +52,7 @@ public:
         return *this;
     }
     Json &value(const char *s) { return value(std::string_view(s)); }
+    Json &value(const std::string &s) { return value(std::string_view(s)); }
     Json &value(int i)
     {
         comma();
@@ -220,6 +223,58 @@ void about(Json &j)
     j.end(']').end('}');
 }
 
+// The scene in words, the same as the desktop window's: every name, state and
+// sentence the page may need, indexed as the core's own values are.
+void texts(Json &j)
+{
+    j.key("texts").begin('{');
+    j.key("neuronNames").begin('[');
+    for (int n = 1; n <= sim::kNeuronCount; ++n)
+        j.value(sim::neuronName(n));
+    j.end(']');
+    j.key("neuronStates").begin('[');
+    for (int state = 0; state < 3; ++state)
+        j.value(sim::neuronStateText(state));
+    j.end(']');
+    j.key("neuronChanges").begin('[');
+    for (int n = 1; n <= sim::kNeuronCount; ++n) {
+        j.begin('[');
+        for (int state = 0; state < 3; ++state)
+            j.value(sim::neuronChangeSentence(n, state));
+        j.end(']');
+    }
+    j.end(']');
+    j.field("electrodeName", sim::kElectrodeName);
+    // Indexed by ElectrodeAtSoma: 0 on the axon, 1 at the cell body.
+    j.key("electrodePlaces").begin('[').value(sim::electrodePlaceText(false));
+    j.value(sim::electrodePlaceText(true)).end(']');
+    j.key("electrodeMoves").begin('[').value(sim::electrodeMoveSentence(false));
+    j.value(sim::electrodeMoveSentence(true)).end(']');
+    j.field("scopeName", sim::kScopeName);
+    j.key("scopeTexts").begin('[');
+    for (sim::ScopePicture p : sim::kScopePictures)
+        j.value(sim::scopeText(p));
+    j.end(']');
+    constexpr std::array<sim::MusclePicture, 2> muscles
+        = {sim::MusclePicture::MuscleRel, sim::MusclePicture::MuscleCont};
+    j.field("muscleName", sim::kMuscleName);
+    j.key("muscleStates").begin('[');
+    for (sim::MusclePicture m : muscles)
+        j.value(sim::muscleStateText(m));
+    j.end(']');
+    j.field("runStart", sim::kRunStartSentence);
+    // [scope picture][muscle in front]
+    j.key("runResults").begin('[');
+    for (sim::ScopePicture p : sim::kScopePictures) {
+        j.begin('[');
+        for (sim::MusclePicture m : muscles)
+            j.value(sim::runResultSentence(p, m));
+        j.end(']');
+    }
+    j.end(']');
+    j.end('}');
+}
+
 } // namespace
 
 std::string layoutJson()
@@ -248,6 +303,7 @@ std::string layoutJson()
     menu(j, "mainMenu", layout::kMainMenu1);
     menu(j, "popupMenu", layout::kPopupMenu1);
     about(j);
+    texts(j);
     j.end('}');
     return j.take();
 }
