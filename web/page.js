@@ -614,7 +614,7 @@
             hint.textContent = hintTarget.dataset.hint;
             const r = root.getBoundingClientRect();
             hint.style.left = ((lastPointer[0] - r.left) / scale + 2) + 'px';
-            hint.style.top = ((lastPointer[1] - r.top) / scale + 20) + 'px';
+            hint.style.top = ((lastPointer[1] - r.top) / scale + 17) + 'px';
             hint.hidden = false;
             hintTimer = setTimeout(hideHint, HINT_SHOWN_MS);
             // Kept inside the page.
