@@ -10,7 +10,6 @@
 #include "windowstyle.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 
 #include <fontconfig/fontconfig.h>
 
@@ -60,10 +59,6 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     qInstallMessageHandler(usual);
     fonts.join();
-    // Qt's own list of the installed fonts, shared by every thread, is made
-    // beside the windows' construction; their first text waits for it if need
-    // be. On a machine with hundreds of fonts it takes milliseconds.
-    std::thread fontList([] { QFontDatabase::families(); });
     QApplication::setApplicationName(QStringLiteral("Quelvane"));
     app.setProperty("helpFile", QStringLiteral("TALMIRE.HLP"));
     ui::installFrenchTranslation(app);
@@ -78,7 +73,5 @@ int main(int argc, char **argv)
 
     ecranNoir.showFullScreen();
     ecranNoir.activateWindow();
-    const int status = app.exec();
-    fontList.join();
-    return status;
+    return app.exec();
 }
