@@ -35,14 +35,16 @@ function acceptedContrast(node) {
     return data && data.fgColor === '#000000' && data.bgColor === '#008080' && data.contrastRatio >= 4.39;
 }
 
-async function axeViolations(page) {
+// skipped: rules that do not apply to the page in that state.
+async function axeViolations(page, skipped = []) {
     if (!(await page.evaluate(() => typeof window.axe === 'object')))
         await page.evaluate(axeSource);
-    const violations = await page.evaluate(async () => {
-        const results = await window.axe.run(document, { resultTypes: ['violations'] });
+    const violations = await page.evaluate(async (off) => {
+        const rules = Object.fromEntries(off.map((id) => [id, { enabled: false }]));
+        const results = await window.axe.run(document, { resultTypes: ['violations'], rules });
         return results.violations.map((v) => ({ id: v.id, impact: v.impact, help: v.help,
             nodes: v.nodes.map((n) => ({ target: n.target.join(' '), any: n.any.map((a) => ({ data: a.data })) })) }));
-    });
+    }, skipped);
     return violations
         .map((v) => ({ ...v, nodes: v.id === 'color-contrast' ? v.nodes.filter((n) => !acceptedContrast(n)) : v.nodes }))
         .filter((v) => v.nodes.length > 0)
@@ -89,7 +91,8 @@ describe('keyboard and screen readers', () => {
         found['with the About box'] = await axeViolations(page);
         await page.keyboard.press('Enter');
         await click(page, 'ButSortir');
-        found['once quit'] = await axeViolations(page);
+        // The ended module is a black page that says nothing: no heading either.
+        found['once quit'] = await axeViolations(page, ['page-has-heading-one']);
         for (const [when, violations] of Object.entries(found))
             assert.deepEqual(violations, [], `violations ${when}`);
     });
