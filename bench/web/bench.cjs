@@ -110,6 +110,12 @@ function cpuMsOf(rootPid) {
     return (ticks * 1000) / ticksPerSecond;
 }
 
+// The tab the browser opened for the address on its command line.
+async function pageAt(browser, url) {
+    const target = await browser.waitForTarget((t) => t.type() === 'page' && t.url() === url, { timeout: 30000 });
+    return target.page();
+}
+
 async function firstFrameMark(page) {
     for (let i = 0; i < 1500; ++i) {
         const at = await page.evaluate(() => {
@@ -129,9 +135,7 @@ async function coldStart(entry) {
     const started = performance.timeOrigin + performance.now();
     const browser = await launch({ extraArgs: [entry.url] });
     try {
-        const [page] = (await browser.pages()).filter((p) => p.url() === entry.url);
-        if (!page)
-            throw new Error('the browser did not open the page');
+        const page = await pageAt(browser, entry.url);
         const at = await firstFrameMark(page);
         return { startToFrameMs: at.start + at.mark - started, navigationToFrameMs: at.mark };
     } finally {
@@ -143,7 +147,7 @@ async function coldStart(entry) {
 async function settledMemory(entry) {
     const browser = await launch({ extraArgs: [entry.url] });
     try {
-        const [page] = (await browser.pages()).filter((p) => p.url() === entry.url);
+        const page = await pageAt(browser, entry.url);
         await firstFrameMark(page);
         await sleep(3000);
         const cdp = await page.createCDPSession();
@@ -162,14 +166,16 @@ async function settledMemory(entry) {
 async function cpuPerTick(entry) {
     const browser = await launch({ extraArgs: [entry.url] });
     try {
-        const [page] = (await browser.pages()).filter((p) => p.url() === entry.url);
+        const page = await pageAt(browser, entry.url);
         await firstFrameMark(page);
         // Past the start's own work (the WebAssembly compiler's second tier, say).
         await sleep(3000);
         const cdp = await page.createCDPSession();
         await cdp.send('Performance.enable');
+        let scriptAt = 0;
         const taskMs = async () => {
             const { metrics } = await cdp.send('Performance.getMetrics');
+            scriptAt = metrics.find((m) => m.name === 'ScriptDuration').value * 1000;
             return metrics.find((m) => m.name === 'TaskDuration').value * 1000;
         };
         const pid = browser.process().pid;
@@ -194,14 +200,14 @@ async function cpuPerTick(entry) {
             const b = document.getElementById('ButDepart');
             return !b.disabled && b.getAttribute('aria-disabled') !== 'true';
         });
-        const cpu0 = cpuMsOf(pid), task0 = await taskMs(), t0 = performance.now();
+        const cpu0 = cpuMsOf(pid), task0 = await taskMs(), script0 = scriptAt, t0 = performance.now();
         await clickCentre('ButDepart');
         while (await enabled() && performance.now() - t0 < 1000)
             await sleep(5);
         while (!(await enabled()))
             await sleep(20);
         const wallMs = performance.now() - t0;
-        const run = { cpu: cpuMsOf(pid) - cpu0, task: (await taskMs()) - task0, wallMs };
+        const run = { cpu: cpuMsOf(pid) - cpu0, task: (await taskMs()) - task0, script: scriptAt - script0, wallMs };
         return { idle, run };
     } finally {
         await browser.close();
@@ -260,7 +266,7 @@ async function main() {
     console.log(`  page  one run (24 ticks, ${median(p.map((x) => x.run.wallMs)).toFixed(0)} ms): ${median(p.map((x) => x.run.cpu))} ms CPU, ` +
         `${median(p.map((x) => x.run.task)).toFixed(1)} ms tasks`);
     console.log(`  page  per tick, idling taken away: ${median(perTick).toFixed(2)} ms CPU across processes, ` +
-        `${median(taskPerTick).toFixed(2)} ms main-thread tasks`);
+        `${median(taskPerTick).toFixed(2)} ms main-thread tasks, of which ${median(p.map((x) => x.run.script / 24)).toFixed(2)} ms script`);
 }
 
 async function browserVersion() {

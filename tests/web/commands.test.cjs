@@ -176,7 +176,7 @@ describe('commands of the window', () => {
     });
 
     for (const [how, quit] of kQuits) {
-        test(`${how} ends the module: a black page that takes no input`, async () => {
+        test(`${how} ends the module: a black page that takes no input, until a reload`, async () => {
             await quit(page);
             await waitFor('the page is black', () => allBlack(page));
             assert.equal(await focusableCount(page), 0, 'nothing left to focus');
@@ -189,6 +189,11 @@ describe('commands of the window', () => {
             await page.keyboard.press('KeyF');
             await page.keyboard.up('Alt');
             assert.ok(await allBlack(page), 'still black after clicks and keys');
+            // A reload starts the module again, from its first state.
+            await page.reload({ waitUntil: 'load' });
+            await waitFor('the scene is initialised again', async () =>
+                String(pixel(await canvasPixels(page, 'Image1'), 279, 224)) === String(RED));
+            assertSamePicture(await canvasPixels(page, 'Oscillo'), desktopPicture('Oscivide'), 'the empty screen after a reload');
         });
     }
 

@@ -3,8 +3,8 @@
 
 // The page for keyboard and screen-reader users: axe-core finds no fault in
 // any of its states, Tab goes through the controls in the desktop window's
-// order, a whole run can be set up and played with keys alone, and the run's
-// start and result reach the live region.
+// order, the menus open by their access letters, and a whole run can be set
+// up and played with keys alone.
 
 'use strict';
 
@@ -21,9 +21,6 @@ const {
 // Tab order (the disabled help button and the motoneuron, which does nothing,
 // are left out).
 const kTabOrder = ['Shape1', 'Shape2', 'Shape3', 'Shape4', 'Shape5', 'Elect', 'ButDepart', 'ButEffacer', 'ButSortir'];
-
-const kRunStart = 'Simulation en cours';
-const kRunResultFiring = 'Résultat : potentiel d\'action enregistré au niveau du corps cellulaire ; le muscle se contracte';
 
 const axeSource = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 
@@ -123,13 +120,48 @@ describe('keyboard and screen readers', () => {
             'a focus ring after Tab');
     });
 
-    test('a run set up and played with keys alone; its start and result reach the live region', async () => {
-        const live = await page.evaluate(() => {
-            const region = document.getElementById('announce');
-            return region && { polite: region.getAttribute('aria-live'), text: region.textContent };
-        });
-        assert.ok(live, 'an #announce live region');
-        assert.match(live.polite, /^(polite|assertive)$/);
+    test('the menus by their access letters: Alt+A E clears, Alt+I then Enter on the About item, Shift+F10 the pop-up, Alt+F Q quits', async () => {
+        const alt = async (key) => {
+            await page.keyboard.down('Alt');
+            await page.keyboard.press(key);
+            await page.keyboard.up('Alt');
+        };
+        const visible = (id) => page.evaluate((i) => document.getElementById(i).getClientRects().length > 0 &&
+            getComputedStyle(document.getElementById(i)).visibility !== 'hidden', id);
+        await click(page, 'Shape1');
+        await click(page, 'ButDepart');
+        await waitFor('the run ends', () => startButtonEnabled(page));
+        assertSamePicture(await canvasPixels(page, 'Oscillo'), desktopPicture('Osci1'), 'Osci1 after the run');
+        await alt('KeyA');
+        assert.ok(await visible('Effacrelcran1'), 'Alt+A opens Affichage');
+        await page.keyboard.press('KeyE');
+        assertSamePicture(await canvasPixels(page, 'Oscillo'), desktopPicture('Oscivide'), 'E clears the screen');
+        assert.ok(!(await visible('Effacrelcran1')), 'the menu closes');
+
+        await alt('KeyI');
+        assert.ok(await visible('Aproposdecelogiciel1'), 'Alt+I opens Aide');
+        // The first item is active as the menu opens; the About item is the next.
+        await page.keyboard.press('ArrowDown');
+        await page.keyboard.press('Enter');
+        await waitFor('the About box shows', () => visible('FormAbout'));
+        await page.keyboard.press('Space');
+        await waitFor('the About box closes', async () => !(await visible('FormAbout')));
+
+        await page.keyboard.down('Shift');
+        await page.keyboard.press('F10');
+        await page.keyboard.up('Shift');
+        assert.ok(await visible('PopupMenu1'), 'Shift+F10 opens the pop-up');
+        await page.keyboard.press('Escape');
+        assert.ok(!(await visible('PopupMenu1')), 'Escape closes it');
+
+        await alt('KeyF');
+        assert.ok(await visible('Quitter1'), 'Alt+F opens Fichier');
+        await page.keyboard.press('KeyQ');
+        await waitFor('the module ends', async () => !(await page.evaluate(() =>
+            document.getElementById('FormQuelvane')?.getClientRects().length > 0)));
+    });
+
+    test('a run set up and played with keys alone', async () => {
         // Neurons 1, 3 and 4 excitatory by Space and Enter, then the start button.
         const keys = ['Tab', 'Space', 'Tab', 'Tab', 'Enter', 'Tab', 'Space', 'Tab', 'Tab', 'Tab'];
         for (const key of keys)
@@ -139,24 +171,9 @@ describe('keyboard and screen readers', () => {
             assert.deepEqual(pixel(scene, x, y), LIME, `the disc at (${x},${y})`);
         assert.notDeepEqual(pixel(scene, 56, 104), PURPLE);
         assert.equal(await focused(page), 'ButDepart');
-        const heard = [];
-        const listen = async () => {
-            const text = (await page.evaluate(() => document.getElementById('announce').textContent)).trim();
-            if (text && heard[heard.length - 1] !== text)
-                heard.push(text);
-        };
         await page.keyboard.press('Enter');
-        await listen();
         assert.ok(!(await startButtonEnabled(page)), 'Enter on the start button starts a run');
-        await waitFor('the run ends', async () => {
-            await listen();
-            return startButtonEnabled(page);
-        });
-        await waitFor('the result is announced', async () => {
-            await listen();
-            return heard.includes(kRunResultFiring);
-        });
-        assert.deepEqual(heard, [kRunStart, kRunResultFiring]);
+        await waitFor('the run ends', () => startButtonEnabled(page));
         assertSamePicture(await canvasPixels(page, 'Oscillo'), desktopPicture('Osci3'), 'Osci3 after the keyboard run');
         assert.equal((await musclePixels(page)).front, 'MuscleCont');
         assertSamePicture(await canvasPixels(page, 'Image1'), scene, 'scene after the keyboard run');

@@ -69,7 +69,7 @@ async function noMenuOrHintShows(page) {
 // One attempt at a whole run with input thrown at it; false when the machine
 // was too slow for the input to land before the run ended, which proves
 // nothing either way.
-async function playWithInput(page, run, emptyScope) {
+async function playWithInput(page, emptyScope) {
     await click(page, 'ButDepart');
     assert.ok(await running(page), 'the start button is disabled as the run starts');
     await tryEverything(page);
@@ -118,7 +118,7 @@ describe('a run played on the page', { concurrency: kBrowsers }, () => {
                 try {
                     await setUp(page, run.states, run.soma);
                     const scene = await canvasPixels(page, 'Image1');
-                    played = await playWithInput(page, run, emptyScope);
+                    played = await playWithInput(page, emptyScope);
                     if (!played)
                         continue;
                     assertSamePicture(await canvasPixels(page, 'Image1'), scene, `scene after ${run.states}`);

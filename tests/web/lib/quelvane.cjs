@@ -12,8 +12,7 @@ const path = require('node:path');
 const { artifactsDir, open, pageUrl } = require('./browser.cjs');
 const { readPng, shrink, writePng } = require('./png.cjs');
 
-const RED = [255, 0, 0], WHITE = [255, 255, 255], BLACK = [0, 0, 0], LIME = [0, 255, 0],
-    PURPLE = [128, 0, 128], TEAL = [0, 128, 128];
+const RED = [255, 0, 0], WHITE = [255, 255, 255], LIME = [0, 255, 0], PURPLE = [128, 0, 128];
 
 // waitFor(what, condition): polls condition (async) every 20 ms until it is
 // truthy; fails naming what it waited for.
@@ -125,13 +124,6 @@ async function click(page, id, { button = 'left', at = null, count = 1 } = {}) {
     await page.mouse.click(x, y, { button, count });
 }
 
-// A point of the scene panel Panel1 (the scene picture sits at 8, 8 in it).
-async function clickPanel(page, x, y, options = {}) {
-    const scene = await box(page, 'Image1');
-    const s = scene.width / 411;
-    await page.mouse.click(scene.x + (x - 8 + 0.5) * s, scene.y + (y - 8 + 0.5) * s, options);
-}
-
 async function startButtonEnabled(page) {
     return page.evaluate(() => {
         const button = document.getElementById('ButDepart');
@@ -175,7 +167,7 @@ async function musclePixels(page) {
 }
 
 module.exports = {
-    RED, WHITE, BLACK, LIME, PURPLE, TEAL,
-    assertSamePicture, box, canvasPixels, click, clickPanel, desktopPicture, differences, musclePixels,
+    RED, WHITE, LIME, PURPLE,
+    assertSamePicture, box, canvasPixels, click, desktopPicture, differences, musclePixels,
     openModule, pixel, scale, setUp, startButtonEnabled, waitFor,
 };
