@@ -14,7 +14,7 @@ const { decodePng } = require('./lib/png.cjs');
 const {
     RED, WHITE, LIME, PURPLE,
     assertSamePicture, box, canvasPixels, click, desktopPicture, differences, musclePixels, openModule, pixel,
-    setUp, startButtonEnabled, waitFor,
+    setUp, startButtonEnabled, waitFor, waitForScene,
 } = require('./lib/quelvane.cjs');
 
 const shown = (page, id) => page.evaluate((elementId) => {
@@ -191,8 +191,7 @@ describe('commands of the window', () => {
             assert.ok(await allBlack(page), 'still black after clicks and keys');
             // A reload starts the module again, from its first state.
             await page.reload({ waitUntil: 'load' });
-            await waitFor('the scene is initialised again', async () =>
-                String(pixel(await canvasPixels(page, 'Image1'), 279, 224)) === String(RED));
+            await waitForScene(page);
             assertSamePicture(await canvasPixels(page, 'Oscillo'), desktopPicture('Oscivide'), 'the empty screen after a reload');
         });
     }

@@ -131,14 +131,19 @@ async function startButtonEnabled(page) {
     });
 }
 
-// Opens the page and waits until the scene is initialised: the electrode's
-// red wire drawn from (279, 224).
+// Waits until the scene is initialised: the electrode's red wire drawn from
+// (279, 224); the page may still be building its window.
+async function waitForScene(page) {
+    await waitFor('the scene is initialised', async () => {
+        const ready = await page.evaluate(() => document.getElementById('Image1') instanceof HTMLCanvasElement);
+        return ready && String(pixel(await canvasPixels(page, 'Image1'), 279, 224)) === String(RED);
+    });
+}
+
+// Opens the page and waits until its scene is initialised.
 async function openModule(browser, options = {}) {
     const opened = await open(browser, options.url || pageUrl(), options);
-    await waitFor('the scene is initialised', async () => {
-        const ready = await opened.page.evaluate(() => document.getElementById('Image1') !== null);
-        return ready && String(pixel(await canvasPixels(opened.page, 'Image1'), 279, 224)) === String(RED);
-    });
+    await waitForScene(opened.page);
     return opened;
 }
 
@@ -169,5 +174,5 @@ async function musclePixels(page) {
 module.exports = {
     RED, WHITE, LIME, PURPLE,
     assertSamePicture, box, canvasPixels, click, desktopPicture, differences, musclePixels,
-    openModule, pixel, scale, setUp, startButtonEnabled, waitFor,
+    openModule, pixel, scale, setUp, startButtonEnabled, waitFor, waitForScene,
 };
