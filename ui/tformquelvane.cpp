@@ -197,7 +197,6 @@ void TFormQuelvane::buildWindowComponents(QWidget *client)
 {
     auto *sortir = glyphButton(client, layout::kButSortir, assets::Glyph::ButSortir);
     connect(sortir, &QToolButton::clicked, this, &TFormQuelvane::Quitter2Click);
-    m_butSortir = sortir;
 
     auto *help = glyphButton(client, layout::kButHelp, assets::Glyph::ButHelp);
     m_butHelp = help;
@@ -211,7 +210,6 @@ void TFormQuelvane::buildWindowComponents(QWidget *client)
 
     auto *effacer = glyphButton(client, layout::kButEffacer, assets::Glyph::ButEffacer);
     connect(effacer, &QToolButton::clicked, this, &TFormQuelvane::Effacer1Click);
-    m_butEffacer = effacer;
 
     auto *panel1 = panel(client, layout::kPanel1);
     buildScene(panel1);
@@ -224,9 +222,11 @@ void TFormQuelvane::buildWindowComponents(QWidget *client)
 
 void TFormQuelvane::buildKeyboardAccess(QWidget *client)
 {
-    // In the order the scene reads, top to bottom, then the window's buttons.
-    std::vector<QWidget *> controls(m_neuronHotspots.begin(), m_neuronHotspots.end());
-    controls.insert(controls.end(), {m_elect, m_butDepart, m_butEffacer, m_butSortir});
+    // In the order the scene reads, top to bottom, then the window's buttons:
+    // the layout table's, which the web page follows too.
+    std::vector<QWidget *> controls;
+    for (std::string_view name : layout::kTabOrder)
+        controls.push_back(client->findChild<QWidget *>(text(name)));
     m_focusRing = new FocusRing(client);
     new KeyboardAccess(m_focusRing, std::move(controls), m_popup);
 }

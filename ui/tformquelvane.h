@@ -120,8 +120,6 @@ private:
     Hotspot *m_shapeMoton = nullptr;
     QWidget *m_shapeElec = nullptr;
     QPushButton *m_butDepart = nullptr;
-    QWidget *m_butEffacer = nullptr;
-    QWidget *m_butSortir = nullptr;
     QWidget *m_butHelp = nullptr;
     std::array<Disc *, 3> m_legendDiscs{};
 };
