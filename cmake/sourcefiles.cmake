@@ -13,22 +13,29 @@ find_program(QUELVANE_GIT git)
 if(NOT QUELVANE_GIT)
     return()
 endif()
+# The tree must be a git tree's top, not a folder that happens to lie in some
+# other repository (a tarball unpacked in a home folder kept in git, say).
+execute_process(
+    COMMAND ${QUELVANE_GIT} rev-parse --show-toplevel
+    WORKING_DIRECTORY ${CPACK_QUELVANE_SOURCE_DIR}
+    RESULT_VARIABLE not_git OUTPUT_VARIABLE git_top OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+file(REAL_PATH "${CPACK_QUELVANE_SOURCE_DIR}" source_top)
+if(not_git OR NOT git_top STREQUAL source_top)
+    return()
+endif()
 execute_process(
     COMMAND ${QUELVANE_GIT} -c core.quotePath=false ls-files --others --directory
     WORKING_DIRECTORY ${CPACK_QUELVANE_SOURCE_DIR}
-    RESULT_VARIABLE not_git OUTPUT_VARIABLE untracked ERROR_QUIET)
-if(not_git)
-    return()
-endif()
+    OUTPUT_VARIABLE untracked COMMAND_ERROR_IS_FATAL ANY)
 
-string(REGEX REPLACE "([][.+*?^$(){}|\\\\])" "\\\\\\1" top "${CPACK_QUELVANE_SOURCE_DIR}")
-set(CPACK_IGNORE_FILES "^${top}/\\.git(/|$)")
+string(REGEX REPLACE "([.+*?$(){}|])" "[\\1]" top "${CPACK_QUELVANE_SOURCE_DIR}")
+set(CPACK_IGNORE_FILES "^${top}/[.]git(/|$)")
 string(REPLACE "\n" ";" untracked "${untracked}")
 foreach(path IN LISTS untracked)
     if(path STREQUAL "")
         continue()
     endif()
-    string(REGEX REPLACE "([][.+*?^$(){}|\\\\])" "\\\\\\1" path "${path}")
+    string(REGEX REPLACE "([.+*?$(){}|])" "[\\1]" path "${path}")
     if(path MATCHES "/$")
         list(APPEND CPACK_IGNORE_FILES "^${top}/${path}")
     else()

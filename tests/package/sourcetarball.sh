@@ -5,7 +5,7 @@
 # tracked files and nothing else, then unpacks it, configures, builds and runs
 # the core, picture and window tests from the unpacked tree, checks its
 # formatting as the test command would there, and makes the tarball again from
-# it: outside git, the same files must come out.
+# it: outside its own git tree, the same files must come out.
 #   sourcetarball.sh build-folder source-folder
 set -uo pipefail
 
@@ -20,6 +20,7 @@ pass() { echo "ok: $*"; }
 # make_tarball CPACK-SOURCE-CONFIG OUT: the tarball's path on stdout.
 make_tarball() {
     cpack --config "$1" -B "$2" >"$2.log" 2>&1 || { cat "$2.log" >&2; return 1; }
+    ! grep -A8 'CMake Warning' "$2.log" >&2 || fail "cpack warns while making the tarball"
     ls "$2"/quelvane-*.tar.gz
 }
 # listing TARBALL: its files, without the top folder, sorted.
@@ -45,6 +46,9 @@ if git -C "$source" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
     fi
 fi
 
+# Unpacked where a school's administrator might: in a folder that is itself
+# in some other git repository, which must not be taken for the tree's own.
+git init -q "$scratch"
 tar -xzf "$tarball" -C "$scratch"
 tree="$scratch/quelvane-$version"
 if cmake -S "$tree" -B "$tree/build" -DBUILD_TESTING=ON >"$scratch/configure.log" 2>&1 &&
