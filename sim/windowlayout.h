@@ -96,6 +96,13 @@ inline constexpr std::string_view kButDepartCaption = "Départ";
 inline constexpr Font kButDepartFont{13};
 inline constexpr std::string_view kButDepartHint = "Cliquer ici pour lancer la simulation";
 
+// Panel1's components back to front. Where two overlap, the later one is seen
+// and takes the press: the motoneuron's hotspot over the electrode's corner,
+// the oscilloscope panel over the lower right of the scene.
+inline constexpr std::array<std::string_view, 13> kPanel1Order
+    = {"MuscleCont", "Image1", "MuscleRel", "Elect", "Shape1", "Shape2", "Shape3", "Shape4", "Shape5",
+        "ButDepart", "ShapeElec", "ShapeMoton", "PanelO"};
+
 inline constexpr Panel kPanelO{
     "PanelO", {200, 256, 257, 177}, kButtonFace, "Pas d'oscilloscope pour ce niveau"};
 

@@ -284,6 +284,10 @@ void TFormQuelvane::buildScene(QWidget *panel)
     m_shapeMoton = placed(new Hotspot(text(layout::kShapeMotonHint), panel), "ShapeMoton", g.shapeMoton);
 
     buildOscilloscope(ui::panel(panel, layout::kPanelO));
+
+    // Stacked as the table says, whatever the order they were made in.
+    for (std::string_view name : layout::kPanel1Order)
+        panel->findChild<QWidget *>(text(name), Qt::FindDirectChildrenOnly)->raise();
 }
 
 void TFormQuelvane::buildOscilloscope(QWidget *panel)

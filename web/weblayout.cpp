@@ -155,31 +155,43 @@ void menu(Json &j, std::string_view name, const auto &entries)
 // The glyph strips in the order the pictures are baked.
 enum GlyphIndex { ButSortir = 0, ButHelp = 1, ButEffacer = 2, ButDepart = 3 };
 
-void scene(Json &j)
+void sceneComponent(Json &j, std::string_view name)
 {
     const sim::SceneGeometry &g = sim::kSceneGeometry;
-    panel(j, layout::kPanel1).key("children").begin('[');
-    component(j, "muscle", "MuscleCont", layout::kMuscle).field("hint", layout::kMuscleHint);
-    j.field("picture", int(sim::MusclePicture::MuscleCont)).end('}');
-    component(j, "scene", "Image1", {g.image1.x, g.image1.y, sim::kSceneWidth, sim::kSceneHeight}).end('}');
-    component(j, "muscle", "MuscleRel", layout::kMuscle).field("hint", layout::kMuscleHint);
-    j.field("picture", int(sim::MusclePicture::MuscleRel)).end('}');
-    hotspot(j, "Elect", g.elect, layout::kElectHint, 0);
     for (int n = 1; n <= sim::kNeuronCount; ++n)
-        hotspot(j, layout::kNeuronNames[std::size_t(n - 1)], g.neurons[std::size_t(n - 1)],
-            layout::kNeuronHint, n);
-    component(j, "startButton", "ButDepart", layout::kButDepart).field("caption", layout::kButDepartCaption);
-    j.field("font", layout::kButDepartFont)
-        .field("hint", layout::kButDepartHint)
-        .field("glyph", int(ButDepart));
-    j.end('}');
-    component(j, "marker", "ShapeElec", g.shapeElec).end('}');
-    hotspot(j, "ShapeMoton", g.shapeMoton, layout::kShapeMotonHint, -1);
-    panel(j, layout::kPanelO).key("children").begin('[');
-    component(j, "scope", "Oscillo", layout::kScreen).end('}');
-    for (const layout::Label &l : layout::kScopeLabels)
-        label(j, l);
-    j.end(']').end('}');
+        if (name == layout::kNeuronNames[std::size_t(n - 1)])
+            return hotspot(j, name, g.neurons[std::size_t(n - 1)], layout::kNeuronHint, n);
+    if (name == "MuscleCont" || name == "MuscleRel") {
+        const auto picture
+            = name == "MuscleCont" ? sim::MusclePicture::MuscleCont : sim::MusclePicture::MuscleRel;
+        component(j, "muscle", name, layout::kMuscle).field("hint", layout::kMuscleHint);
+        j.field("picture", int(picture)).end('}');
+    } else if (name == "Image1") {
+        component(j, "scene", name, {g.image1.x, g.image1.y, sim::kSceneWidth, sim::kSceneHeight}).end('}');
+    } else if (name == "Elect") {
+        hotspot(j, name, g.elect, layout::kElectHint, 0);
+    } else if (name == "ButDepart") {
+        component(j, "startButton", name, layout::kButDepart).field("caption", layout::kButDepartCaption);
+        j.field("font", layout::kButDepartFont).field("hint", layout::kButDepartHint);
+        j.field("glyph", int(ButDepart)).end('}');
+    } else if (name == "ShapeElec") {
+        component(j, "marker", name, g.shapeElec).end('}');
+    } else if (name == "ShapeMoton") {
+        hotspot(j, name, g.shapeMoton, layout::kShapeMotonHint, -1);
+    } else if (name == layout::kPanelO.name) {
+        panel(j, layout::kPanelO).key("children").begin('[');
+        component(j, "scope", "Oscillo", layout::kScreen).end('}');
+        for (const layout::Label &l : layout::kScopeLabels)
+            label(j, l);
+        j.end(']').end('}');
+    }
+}
+
+void scene(Json &j)
+{
+    panel(j, layout::kPanel1).key("children").begin('[');
+    for (std::string_view name : layout::kPanel1Order)
+        sceneComponent(j, name);
     j.end(']').end('}');
 }
 
