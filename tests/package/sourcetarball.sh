@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the source tarball as package_source does, checks that it holds the
 # tracked files and nothing else, then unpacks it, configures, builds and runs
-# the core, picture and window tests from the unpacked tree, checks its
+# the core, picture and window tests from the unpacked tree, configures it
+# without tests to see that it then needs no test framework, checks its
 # formatting as the test command would there, and makes the tarball again from
 # it: outside its own git tree, the same files must come out.
 #   sourcetarball.sh build-folder source-folder
@@ -64,6 +65,18 @@ if ctest --test-dir "$tree/build" -L '^(sim|assets|ui)$' -j"$(nproc)" >"$scratch
 else
     tail -n 40 "$scratch/ctest.log" >&2
     fail "the unpacked tree fails its tests"
+fi
+
+# Configured without its tests, the tree looks for no test framework and,
+# without its benchmarks, for no benchmark library: a contributor who only
+# builds the program needs neither.
+if cmake -S "$tree" -B "$scratch/no-tests" -DBUILD_TESTING=OFF >"$scratch/no-tests.log" 2>&1; then
+    asked="$(grep -i -E '^[^#/]*(gtest|qt6test|benchmark)[^=]*=' "$scratch/no-tests/CMakeCache.txt")"
+    [ -z "$asked" ] && pass "configured without tests, the tree asks for no test framework" ||
+        fail "configured without tests, the tree still looks for: $asked"
+else
+    tail -n 20 "$scratch/no-tests.log" >&2
+    fail "the unpacked tree does not configure without its tests"
 fi
 
 # The test command's formatting check, which outside git finds the C++ files
