@@ -865,10 +865,28 @@
             if (item && windowEnabled)
                 choose(item);
         });
+        // A press outside an open menu closes it and does nothing else, as on
+        // the desktop: neither the press nor the click it ends reaches the window.
+        let swallowing = false;
         form.addEventListener('pointerdown', (e) => {
-            if (openMenus.length && !e.target.closest('.menu') && !e.target.closest('#MainMenu1'))
+            swallowing = false;
+            if (openMenus.length && !e.target.closest('.menu') && !e.target.closest('#MainMenu1')) {
                 closeMenus();
+                swallowing = true;
+                e.preventDefault();
+                e.stopPropagation();
+            }
         }, true);
+        for (const type of ['pointerup', 'click']) {
+            form.addEventListener(type, (e) => {
+                if (!swallowing)
+                    return;
+                if (type === 'click' || e.buttons === 0)
+                    swallowing = type === 'pointerup' && e.button === 0;
+                e.preventDefault();
+                e.stopPropagation();
+            }, true);
+        }
         document.addEventListener('pointerdown', (e) => {
             if (openMenus.length && !form.contains(e.target))
                 closeMenus();
