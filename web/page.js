@@ -609,7 +609,8 @@
             hideHint();
         });
         function showHint() {
-            if (!hintTarget || !windowEnabled)
+            // No hint over an open menu, nor while the window is deaf.
+            if (!hintTarget || !windowEnabled || openMenus.length)
                 return;
             hint.textContent = hintTarget.dataset.hint;
             const r = root.getBoundingClientRect();
