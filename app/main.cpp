@@ -3,15 +3,16 @@
 
 #include "desktopwindows.h"
 #include "displaychoice.h"
+#include "fonts.h"
 #include "frenchtranslation.h"
+#include "sessionbus.h"
+#include "startupmessages.h"
 #include "tecrannoir.h"
 #include "tformabout.h"
 #include "tformquelvane.h"
 #include "windowstyle.h"
 
 #include <QApplication>
-
-#include <fontconfig/fontconfig.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,20 +23,9 @@ namespace {
 constexpr const char *kNoDisplay
     = "Quelvane a besoin d'un écran graphique, et aucun affichage n'est accessible (DISPLAY).\n";
 
-// While the application starts, Qt reports a display it cannot open as a fatal
-// error and aborts. Its messages of that time are held back; a fatal one
-// becomes one sentence and a plain failure, with no core dump.
-void startupMessages(QtMsgType type, const QMessageLogContext &, const QString &)
-{
-    if (type == QtFatalMsg) {
-        std::fputs(kNoDisplay, stderr);
-        std::_Exit(1);
-    }
-}
-
 } // namespace
 
-int main(int argc, char **argv)
+int main()
 {
     const char *display = std::getenv("DISPLAY");
     const char *platform = std::getenv("QT_QPA_PLATFORM");
@@ -45,24 +35,35 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    // Before the second threads start: these read and change the environment.
+    ui::ignoreDesktopTheme();
+    chooseDisplayAndScale();
+    SessionBus bus;
+    std::thread busProbe(&SessionBus::probe, &bus);
     // Fontconfig reads its configuration and its font caches when a font is
     // first asked for: milliseconds on the way to the first frame. Read on a
     // second thread while the application connects to the display, they are
     // ready when the window's first text needs them.
-    std::thread fonts([] { FcInit(); });
-    chooseDisplayAndScale();
+    std::thread fonts(ui::useOwnFontConfiguration);
     // The window's layout is fixed to the pixel with its menu bar inside it. A
     // desktop's global menu would take the bar out of the window, and merely
     // asking the session bus whether there is one costs a round trip.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    const QtMessageHandler usual = qInstallMessageHandler(startupMessages);
-    QApplication app(argc, argv);
-    qInstallMessageHandler(usual);
+    holdStartupMessages(kNoDisplay);
+    // The program takes no options: Qt's own (-reverse, -style, -platform...)
+    // are not passed on.
+    int argumentCount = 1;
+    char programName[] = "quelvane";
+    char *arguments[] = {programName, nullptr};
+    QApplication app(argumentCount, arguments);
+    releaseStartupMessages();
     fonts.join();
+    busProbe.join();
+    bus.keepQtOffItUnlessItAnswers();
     QApplication::setApplicationName(QStringLiteral("Quelvane"));
     app.setProperty("helpFile", QStringLiteral("TALMIRE.HLP"));
     ui::installFrenchTranslation(app);
-    QApplication::setStyle(new ui::WindowStyle);
+    ui::installWindowLook();
 
     TEcranNoir ecranNoir;
     ui::TFormQuelvane form;
