@@ -5,6 +5,7 @@
 
 #include "pictures.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,27 @@ namespace sim {
 // The scene in words, for those who hear the window rather than see it: the
 // names and states that a screen reader reads out, and the sentences that
 // announce a run. Every edition of the window reads these same texts (UTF-8).
+
+// The names of the components that have none of their own, by component.
+struct ComponentName {
+    std::string_view component;
+    std::string_view name;
+};
+inline constexpr std::array<ComponentName, 9> kComponentNames = {{
+    {"ClientArea", "Simulation"},
+    {"Panel1", "Schéma"},
+    {"PanelLegende", "Légende"},
+    {"Panel2", "Mode d'emploi"},
+    {"PanelO", "Oscilloscope"},
+    {"Oscillo", "Écran de l'oscilloscope"},
+    {"MuscleRel", "Muscle"},
+    {"MainMenu1", "Barre de menus"},
+    {"PopupMenu1", "Menu contextuel"},
+}};
+
+// On screen only: the relaxed muscle's picture stands for the muscle in both
+// states, the marker is never seen, the motoneuron's hotspot does nothing.
+inline constexpr std::array<std::string_view, 3> kOnScreenOnly = {"MuscleCont", "ShapeElec", "ShapeMoton"};
 
 // 1 <= neuron <= 5: "Neurone 1" ... "Neurone 5"
 std::string neuronName(int neuron);

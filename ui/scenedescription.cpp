@@ -12,33 +12,13 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <string>
+
 namespace ui {
 
 namespace {
 
 QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
-
-// Every component a screen reader meets has a name; those without one of
-// their own are named here.
-struct Naming {
-    const char *component;
-    const char *name;
-};
-constexpr Naming kNames[] = {
-    {"ClientArea", "Simulation"},
-    {"Panel1", "Schéma"},
-    {"PanelLegende", "Légende"},
-    {"Panel2", "Mode d'emploi"},
-    {"PanelO", "Oscilloscope"},
-    {"Oscillo", "Écran de l'oscilloscope"},
-    {"MuscleRel", "Muscle"},
-    {"MainMenu1", "Barre de menus"},
-    {"PopupMenu1", "Menu contextuel"},
-};
-
-// On screen only: the relaxed muscle's picture stands for the muscle in both
-// states, the marker is never seen, the motoneuron's hotspot does nothing.
-constexpr const char *kLeftOut[] = {"MuscleCont", "ShapeElec", "ShapeMoton"};
 
 } // namespace
 
@@ -47,10 +27,12 @@ SceneDescription::SceneDescription(QMainWindow *window)
     , m_window(window)
 {
     installAccessibleInterfaces();
-    for (const Naming &n : kNames)
-        component(n.component)->setAccessibleName(QString::fromUtf8(n.name));
-    for (const char *name : kLeftOut)
-        leaveOutOfAccessibility(component(name));
+    // Every component a screen reader meets has a name; those without one of
+    // their own are named as every edition of the window names them.
+    for (const sim::ComponentName &n : sim::kComponentNames)
+        component(std::string(n.component).c_str())->setAccessibleName(text(n.name));
+    for (std::string_view name : sim::kOnScreenOnly)
+        leaveOutOfAccessibility(component(std::string(name).c_str()));
     // Each menu is named by its title, as its entry in the bar reads.
     for (QMenu *menu : window->findChildren<QMenu *>())
         if (menu->accessibleName().isEmpty())

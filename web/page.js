@@ -418,8 +418,28 @@
             sceneCanvas.el.getContext('2d').putImageData(image, 0, 0, left, top, width, height);
         }
 
-        // Names and states for screen readers, in the core's own words.
+        // Names and states for screen readers, in the core's own words: the
+        // components without a name of their own named as on the desktop, those
+        // only seen left out.
         const texts = layout.texts;
+        function nameComponents() {
+            for (const [name, label] of Object.entries(texts.componentNames)) {
+                const e = byName[name];
+                if (!e.hasAttribute('role'))
+                    e.setAttribute('role', e.tagName === 'CANVAS' ? 'img' : 'group');
+                e.setAttribute('aria-label', label);
+                e.removeAttribute('aria-hidden');
+            }
+            for (const name of texts.onScreenOnly) {
+                byName[name].setAttribute('aria-hidden', 'true');
+                byName[name].removeAttribute('role');
+                byName[name].removeAttribute('aria-label');
+            }
+            byName.Image1.setAttribute('aria-hidden', 'true');
+            byName.Image1.removeAttribute('role');
+            byName.Image1.removeAttribute('aria-label');
+        }
+
         function describeScene() {
             for (let n = 1; n <= 5; ++n) {
                 const e = byName['Shape' + n];
@@ -447,15 +467,8 @@
             back.style.zIndex = zBack;
             front.dataset.front = 'true';
             back.dataset.front = 'false';
-            // One muscle for screen readers: the one seen, and how it is.
-            front.removeAttribute('aria-hidden');
-            front.setAttribute('role', 'img');
-            front.setAttribute('aria-label', texts.muscleName);
-            front.setAttribute('aria-description', texts.muscleStates[index]);
-            back.removeAttribute('role');
-            back.removeAttribute('aria-label');
-            back.removeAttribute('aria-description');
-            back.setAttribute('aria-hidden', 'true');
+            // One muscle for screen readers, saying how it is.
+            byName.MuscleRel.setAttribute('aria-description', texts.muscleStates[index]);
         };
         page.setTimerEnabled = (enabled) => {
             clearInterval(timer);
@@ -1132,6 +1145,7 @@
 
         // The window's first activation.
         page.bringToFront(0);
+        nameComponents();
         core._quelvane_form_activate();
         refreshScene();
         describeScene();

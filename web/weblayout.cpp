@@ -240,6 +240,14 @@ void about(Json &j)
 void texts(Json &j)
 {
     j.key("texts").begin('{');
+    j.key("componentNames").begin('{');
+    for (const sim::ComponentName &n : sim::kComponentNames)
+        j.field(n.component, n.name);
+    j.end('}');
+    j.key("onScreenOnly").begin('[');
+    for (std::string_view name : sim::kOnScreenOnly)
+        j.value(name);
+    j.end(']');
     j.key("neuronNames").begin('[');
     for (int n = 1; n <= sim::kNeuronCount; ++n)
         j.value(sim::neuronName(n));
