@@ -4,6 +4,7 @@
 #include "desktopwindows.h"
 
 #include "screencentre.h"
+#include "tecrannoir.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -72,21 +73,22 @@ QIcon programIcon()
 
 } // namespace
 
-DesktopWindows::DesktopWindows(QWidget &backdrop, QWidget &form, QWidget &about)
+DesktopWindows::DesktopWindows(TEcranNoir &backdrop, QWidget &form, QWidget &about)
     : QObject(&backdrop)
     , m_backdrop(backdrop)
     , m_form(form)
     , m_about(about)
 {
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-        // A Wayland client cannot place its windows, nor keep one above
-        // another of its own: the simulation window and the About box become
-        // parts of the full-screen backdrop, centred in it.
+    m_inside = QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
+        || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+    if (m_inside) {
+        backdrop.paintItself();
         form.setParent(&backdrop, Qt::Widget);
         about.setParent(&backdrop, Qt::Widget);
         form.hide();
         about.hide();
+        backdrop.setWindowTitle(form.windowTitle());
     } else {
         // Qt names a window's parent to the window manager for dialogs only.
         for (QWidget *window : {&form, &about})
@@ -96,8 +98,11 @@ DesktopWindows::DesktopWindows(QWidget &backdrop, QWidget &form, QWidget &about)
     if (m_x11 && backdrop.testAttribute(Qt::WA_WState_Created)) {
         xcb_connection_t *connection = x11Connection();
         setWindowClass(connection, xcb_window_t(backdrop.winId()));
-        setSkipTaskbar(connection, xcb_window_t(backdrop.winId()));
+        if (!m_inside)
+            setSkipTaskbar(connection, xcb_window_t(backdrop.winId()));
     }
+    if (m_inside && backdrop.windowHandle())
+        backdrop.windowHandle()->installEventFilter(this);
     backdrop.installEventFilter(this);
     form.installEventFilter(this);
     about.installEventFilter(this);
@@ -121,11 +126,12 @@ bool DesktopWindows::eventFilter(QObject *watched, QEvent *event)
             if (believed != actual)
                 window->setPosition(window->position() + actual - believed);
         }
-        if (type == QEvent::Expose && !m_iconSet && window == m_form.windowHandle()) {
+        QWidget &entry = m_inside ? static_cast<QWidget &>(m_backdrop) : m_form;
+        if (type == QEvent::Expose && !m_iconSet && window == entry.windowHandle()) {
             // The task bar's picture of the program, once the window's first
             // frame is painted: decoding it is no part of the way there.
             m_iconSet = true;
-            QTimer::singleShot(0, this, [this] { m_form.setWindowIcon(programIcon()); });
+            QTimer::singleShot(0, this, [&entry] { entry.setWindowIcon(programIcon()); });
         }
         return false;
     }
@@ -150,7 +156,7 @@ bool DesktopWindows::eventFilter(QObject *watched, QEvent *event)
         syncPositionWithServer(*widget);
     } else if (type == QEvent::WindowStateChange && widget == &m_form) {
         minimiseTogether(m_form.windowState() & Qt::WindowMinimized);
-    } else if (type == QEvent::Resize && widget == &m_backdrop && !m_form.isWindow()) {
+    } else if (type == QEvent::Resize && widget == &m_backdrop && m_inside) {
         ui::centreOnScreen(m_form);
         ui::centreOnScreen(m_about);
     }
@@ -176,7 +182,7 @@ void DesktopWindows::fitToScreen()
     const QRect area = m_screen->geometry();
     if (m_backdrop.geometry() != area)
         m_backdrop.setGeometry(area);
-    if (m_form.isWindow()) {
+    if (!m_inside) {
         for (QWidget *window : {&m_form, &m_about}) {
             if (QWindow *handle = window->windowHandle())
                 handle->setScreen(m_screen);

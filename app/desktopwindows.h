@@ -8,6 +8,7 @@
 
 class QScreen;
 class QWidget;
+class TEcranNoir;
 
 // Presents the program's three windows to the desktop as one program:
 // - one task bar entry, the simulation window's, with the program's icon; the
@@ -23,13 +24,16 @@ class QWidget;
 //   screen becomes the primary one;
 // - Qt's idea of where each window is kept to the X server's, for a window
 //   manager that places a window without telling it.
-// On Wayland, where a program cannot place its windows, the simulation window
-// and the About box are shown inside the full-screen backdrop instead.
+// Under a Wayland compositor, natively or through XWayland, a program can
+// neither place its windows nor keep one above its own full-screen window: the
+// simulation window and the About box are shown inside the full-screen
+// backdrop instead, centred in it, and the backdrop is the program's one
+// window, named and pictured as the program.
 class DesktopWindows : public QObject {
     Q_OBJECT
 public:
     // Call before the backdrop is shown; the windows outlive this object.
-    DesktopWindows(QWidget &backdrop, QWidget &form, QWidget &about);
+    DesktopWindows(TEcranNoir &backdrop, QWidget &form, QWidget &about);
 
     static constexpr const char *kDesktopFileName = "org.quelvane.Quelvane";
 
@@ -42,10 +46,11 @@ private:
     void minimiseTogether(bool minimised);
     void syncPositionWithServer(QWidget &window);
 
-    QWidget &m_backdrop;
+    TEcranNoir &m_backdrop;
     QWidget &m_form;
     QWidget &m_about;
     QPointer<QScreen> m_screen;
     bool m_x11 = false;
+    bool m_inside = false; // the windows held inside the backdrop
     bool m_iconSet = false;
 };

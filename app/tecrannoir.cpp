@@ -30,6 +30,15 @@ QPaintEngine *TEcranNoir::paintEngine() const
     return m_filledByWindowSystem ? nullptr : QWidget::paintEngine();
 }
 
+void TEcranNoir::paintItself()
+{
+    m_filledByWindowSystem = false;
+    setAttribute(Qt::WA_PaintOnScreen, false);
+    setAttribute(Qt::WA_NoSystemBackground, false);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    setAutoFillBackground(true);
+}
+
 void TEcranNoir::FormCreate()
 {
     // Sized before it is shown: with no window manager to maximise it, a

@@ -23,6 +23,10 @@ public:
     void FormCreate();
     void FormActivate();
 
+    // For a backdrop that holds other windows inside it: Qt paints it, and the
+    // windows in it, itself. Call before it is shown.
+    void paintItself();
+
 protected:
     bool event(QEvent *event) override;
     QPaintEngine *paintEngine() const override;
