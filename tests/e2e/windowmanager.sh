@@ -111,7 +111,8 @@ wait_until "the task bar entry brings the module back" module_shown &&
 # then holds no focus; the entry brings the whole module back to the front.
 xlogo -geometry 300x200+20+20 >/dev/null 2>&1 &
 other_pid=$!
-other_in_front() { shot && ! is 100 100 "$BLACK" && ! is 100 $((height - 15)) "$BLACK"; }
+panel_not_covered() { [ "$(convert "$work/screen.png" -crop "${width}x30+0+$((height - 30))" -format '%[fx:maxima.r]' info:)" != 0 ]; }
+other_in_front() { shot && is 300 100 "$WHITE" && panel_not_covered; }
 wait_until "another program's window shows in front, with the panel" other_in_front
 xdotool mousemove "$entry_x" "$entry_y" click 1
 wait_until "the task bar entry brings the module back to the front" module_shown &&
