@@ -126,12 +126,12 @@ bool DesktopWindows::eventFilter(QObject *watched, QEvent *event)
             if (believed != actual)
                 window->setPosition(window->position() + actual - believed);
         }
-        QWidget &entry = m_inside ? static_cast<QWidget &>(m_backdrop) : m_form;
-        if (type == QEvent::Expose && !m_iconSet && window == entry.windowHandle()) {
+        QWidget *entry = m_inside ? static_cast<QWidget *>(&m_backdrop) : &m_form;
+        if (type == QEvent::Expose && !m_iconSet && window == entry->windowHandle()) {
             // The task bar's picture of the program, once the window's first
             // frame is painted: decoding it is no part of the way there.
             m_iconSet = true;
-            QTimer::singleShot(0, this, [&entry] { entry.setWindowIcon(programIcon()); });
+            QTimer::singleShot(0, entry, [entry] { entry->setWindowIcon(programIcon()); });
         }
         return false;
     }
