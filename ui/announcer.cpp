@@ -3,6 +3,7 @@
 
 #include "announcer.h"
 
+#include <QAccessible>
 #include <QEvent>
 
 namespace ui {
@@ -28,10 +29,12 @@ bool Announcer::eventFilter(QObject *watched, QEvent *event)
 
 void Announcer::announce(const QString &sentence)
 {
-    m_sentence = sentence;
-    // Hidden, it takes its new name without an event of its own; shown again,
-    // it is read out.
+    // Hidden, it takes its new name, which clients that keep names learn
+    // from the change; shown again, it is read out.
     hide();
+    m_sentence = sentence;
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
     show();
     emit announced(sentence);
 }

@@ -57,6 +57,10 @@ void KeyboardAccess::openPopupAt(QWidget *control)
         return;
     m_ring->setKeyboardInUse(true);
     m_popup->popup(control->mapToGlobal(control->rect().center()));
+    // Opened from the keyboard, it starts on its first item, as menus do; a
+    // screen reader reads that item out.
+    if (!m_popup->actions().isEmpty())
+        m_popup->setActiveAction(m_popup->actions().constFirst());
 }
 
 bool KeyboardAccess::eventFilter(QObject *watched, QEvent *event)

@@ -238,6 +238,7 @@ void KeyboardTest::shiftF10AndTheMenuKeyOpenThePopupAtTheFocusedControl()
     // At its centre, or as near as the screen's edge lets it.
     QVERIFY(popup->geometry().contains(w->mapToGlobal(w->rect().center())));
     QCOMPARE(scene(*form), before);
+    QCOMPARE(popup->activeAction(), popup->actions().constFirst());
     // The pop-up works from the keyboard too, and the focus comes back.
     QTest::keyClick(popup, Qt::Key_Escape);
     QTRY_VERIFY(!popup->isVisible());

@@ -1,0 +1,171 @@
+# SPDX-FileCopyrightText: 2026 L'équipe Quelvane
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""An assistive client of the running program, through AT-SPI as a screen
+reader sees it: the tree (names, roles, states, actions, key bindings), Press
+on the controls, and the events a change and a run send.
+
+Prints "ok: ..." or "FAIL: ..." lines; exits 1 on any failure.
+    atspi_client.py [PATIENCE_SECONDS]"""
+
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+PATIENCE_S = float(sys.argv[1]) if len(sys.argv) > 1 else 30.0
+failures = 0
+
+
+def check(condition, what):
+    global failures
+    if condition:
+        print("ok:", what)
+    else:
+        failures += 1
+        print("FAIL:", what)
+    return condition
+
+
+def pump():
+    context = GLib.MainContext.default()
+    while context.iteration(False):
+        pass
+
+
+def poll(condition):
+    """Dispatches events until condition() holds or patience runs out."""
+    deadline = time.monotonic() + PATIENCE_S
+    while time.monotonic() < deadline:
+        pump()
+        result = condition()
+        if result:
+            return result
+        time.sleep(0.02)
+    return None
+
+
+def find_app():
+    for a in pyatspi.Registry.getDesktop(0):
+        if a is not None and a.name == "Quelvane":
+            return a
+    return None
+
+
+def walk(obj, path=""):
+    here = path + "/" + (obj.name or "?")
+    yield obj, here
+    for child in obj:
+        if child is not None:
+            yield from walk(child, here)
+
+
+def actions(obj):
+    try:
+        a = obj.queryAction()
+    except NotImplementedError:
+        return {}
+    return {a.getName(i): a.getKeyBinding(i) for i in range(a.nActions)}
+
+
+def press(obj):
+    a = obj.queryAction()
+    names = [a.getName(i) for i in range(a.nActions)]
+    a.doAction(names.index("Press"))
+
+
+# Events as they come, with the source's name and description read on arrival.
+events = []
+
+
+def on_event(event):
+    try:
+        source = event.source
+        events.append((event.type, source.name, source.getRoleName(), source.description, event.detail1))
+    except Exception as error:  # an object gone meanwhile
+        events.append((event.type, None, None, str(error), event.detail1))
+
+
+def notifications_shown():
+    return [e[1] for e in events if e[0].startswith("object:state-changed:showing") and e[2] == "notification"
+            and e[4] == 1]
+
+
+def description_changes():
+    return [(e[1], e[3]) for e in events if e[0] == "object:property-change:accessible-description"]
+
+
+app = poll(find_app)
+if not check(app is not None, "the program is on the accessibility bus"):
+    sys.exit(1)
+
+pyatspi.Registry.registerEventListener(on_event, "object:property-change:accessible-description",
+                                       "object:state-changed:showing", "focus:")
+# The frame and its content: what a screen reader walks.
+poll(lambda: any(o.getRoleName() == "frame" for o in app))
+nodes = list(walk(app))
+by_name = {}
+for obj, path in nodes:
+    by_name.setdefault(obj.name, []).append(obj)
+
+unnamed = [path for obj, path in nodes if not obj.name.strip()]
+check(not unnamed, "every object has a name%s" % ("" if not unnamed else ": not " + ", ".join(unnamed)))
+
+for n in range(1, 6):
+    found = by_name.get("Neurone %d" % n, [])
+    check(len(found) == 1 and found[0].getRoleName() == "push button" and found[0].description == "inactif"
+          and "Press" in actions(found[0]) and found[0].getState().contains(pyatspi.STATE_FOCUSABLE),
+          "Neurone %d: one focusable push button, state inactif, with Press" % n)
+electrode = by_name.get("Électrode", [None])[0]
+check(electrode is not None and electrode.getRoleName() == "push button"
+      and electrode.description == "sur le corps cellulaire du motoneurone" and "Press" in actions(electrode),
+      "Électrode: a push button that says its place, with Press")
+starts = [o for o, _ in nodes if "Départ" in o.name and o.getRoleName() == "push button"]
+check(len(starts) == 1 and "Press" in actions(starts[0]), "the start button's name holds Départ")
+muscles = by_name.get("Muscle", [])
+check(len(muscles) == 1 and muscles[0].description == "relâché", "one muscle object, relâché")
+screen = by_name.get("Écran de l'oscilloscope", [None])[0]
+check(screen is not None and screen.description == "Écran vide", "the oscilloscope says it shows nothing yet")
+check(not [o for o, _ in nodes if o.getRoleName() == "menu item" and not o.name.strip()],
+      "no blank menu item")
+bindings = {o.name: actions(o) for o, _ in nodes if o.getRoleName() == "menu item"}
+check(bindings.get("Effacer l'écran", {}).get("Press", "").split(";")[-1] == "Suppr"
+      and bindings.get("Quitter", {}).get("Press", "").split(";")[-1] == "Alt+F4"
+      and bindings.get("Obtenir de l'aide", {}).get("Press", "").split(";")[-1] == "F1",
+      "menu shortcuts named as on screen: Suppr, Alt+F4, F1")
+
+neurons = [by_name["Neurone %d" % n][0] for n in range(1, 6)]
+
+# Press on neuron 3: its one change, then the sentence that says it.
+events.clear()
+press(neurons[2])
+said = poll(lambda: "Neurone 3 : excitateur" in notifications_shown())
+check(said, "Press on Neurone 3 is said: « Neurone 3 : excitateur »")
+check(description_changes() == [("Neurone 3", "excitateur")],
+      "it sends one change, for neuron 3 alone: %s" % description_changes())
+
+events.clear()
+press(electrode)
+check(poll(lambda: "Électrode sur l'axone du motoneurone" in notifications_shown()),
+      "Press on the electrode moves it and is said")
+check(description_changes() == [("Électrode", "sur l'axone du motoneurone")],
+      "one change, for the electrode alone: %s" % description_changes())
+
+# Neurons 1 and 2 excitatory too: a firing run seen from the axon.
+press(neurons[0])
+press(neurons[1])
+poll(lambda: "Neurone 2 : excitateur" in notifications_shown())
+events.clear()
+press(starts[0])
+result = "Résultat : potentiel d'action enregistré au niveau de l'axone ; le muscle se contracte"
+check(poll(lambda: "Simulation en cours" in notifications_shown()), "the run's start is said")
+check(poll(lambda: result in notifications_shown()), "its result is said: « %s »" % result)
+check(notifications_shown() == ["Simulation en cours", result],
+      "one sentence each, in order: %s" % notifications_shown())
+check(poll(lambda: muscles[0].description == "contracté"), "the muscle is contracté")
+check(screen.description == "Potentiel d'action enregistré au niveau de l'axone",
+      "the oscilloscope says its trace: %s" % screen.description)
+check([c for c in description_changes() if c[0].startswith("Neurone")] == [],
+      "the run changes no neuron")
+
+sys.exit(1 if failures else 0)
