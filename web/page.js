@@ -274,8 +274,6 @@
                 e.id = spec.name;
                 byName[spec.name] = e;
                 place(e, spec.place);
-                e.setAttribute('role', 'img');
-                e.setAttribute('aria-label', 'Schéma : cinq neurones présynaptiques reliés à un motoneurone');
                 const pic = picture(PICTURE.scene, 0, false);
                 sceneCanvas.el = e;
                 sceneCanvas.image = new ImageData(pic.rgba, pic.width, pic.height);
@@ -299,8 +297,6 @@
                 e.id = spec.name;
                 byName[spec.name] = e;
                 place(e, spec.place);
-                e.setAttribute('role', 'img');
-                e.setAttribute('aria-label', layout.texts.scopeName);
                 scopeCanvas.el = e;
                 e.style.zIndex = ++z;
                 break;
@@ -435,9 +431,8 @@
                 byName[name].removeAttribute('role');
                 byName[name].removeAttribute('aria-label');
             }
+            // The picture itself is the scene panel's, named there.
             byName.Image1.setAttribute('aria-hidden', 'true');
-            byName.Image1.removeAttribute('role');
-            byName.Image1.removeAttribute('aria-label');
         }
 
         function describeScene() {
@@ -643,7 +638,6 @@
         // ---- Menus -----------------------------------------------------------
         const bar = element('div', 'MainMenu1');
         bar.setAttribute('role', 'menubar');
-        bar.setAttribute('aria-label', 'Menu principal');
         bar.style.width = layout.width + 'px';
         form.insertBefore(bar, client);
 
@@ -724,7 +718,7 @@
         }
 
         // The pop-up menu and its submenu.
-        const popup = newMenu('PopupMenu1', 'Menu contextuel');
+        const popup = newMenu('PopupMenu1', '');
         let popupSub = null;
         for (const entry of layout.popupMenu) {
             if (entry.depth === 1) {

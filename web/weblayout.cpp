@@ -270,14 +270,12 @@ void texts(Json &j)
     j.value(sim::electrodePlaceText(true)).end(']');
     j.key("electrodeMoves").begin('[').value(sim::electrodeMoveSentence(false));
     j.value(sim::electrodeMoveSentence(true)).end(']');
-    j.field("scopeName", sim::kScopeName);
     j.key("scopeTexts").begin('[');
     for (sim::ScopePicture p : sim::kScopePictures)
         j.value(sim::scopeText(p));
     j.end(']');
     constexpr std::array<sim::MusclePicture, 2> muscles
         = {sim::MusclePicture::MuscleRel, sim::MusclePicture::MuscleCont};
-    j.field("muscleName", sim::kMuscleName);
     j.key("muscleStates").begin('[');
     for (sim::MusclePicture m : muscles)
         j.value(sim::muscleStateText(m));
