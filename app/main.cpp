@@ -35,16 +35,15 @@ int main()
         return 1;
     }
 
-    // Before the second threads start: these read and change the environment.
+    // Before the second thread starts: these read and change the environment.
     ui::ignoreDesktopTheme();
     chooseDisplayAndScale();
     SessionBus bus;
     std::thread busProbe(&SessionBus::probe, &bus);
-    // Fontconfig reads its configuration and its font caches when a font is
-    // first asked for: milliseconds on the way to the first frame. Read on a
-    // second thread while the application connects to the display, they are
-    // ready when the window's first text needs them.
-    std::thread fonts(ui::useOwnFontConfiguration);
+    // The program's own font configuration, read here and not on a second
+    // thread: there the first frame came no sooner (48.3 and 50.5 ms, against
+    // 47.7 and 49.3 ms read here; bench/run, 41 turns each).
+    ui::useOwnFontConfiguration();
     // The window's layout is fixed to the pixel with its menu bar inside it. A
     // desktop's global menu would take the bar out of the window, and merely
     // asking the session bus whether there is one costs a round trip.
@@ -57,7 +56,6 @@ int main()
     char *arguments[] = {programName, nullptr};
     QApplication app(argumentCount, arguments);
     releaseStartupMessages();
-    fonts.join();
     busProbe.join();
     bus.keepQtOffItUnlessItAnswers();
     QApplication::setApplicationName(QStringLiteral("Quelvane"));

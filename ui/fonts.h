@@ -20,7 +20,7 @@ QFont faceFont(int pixelSize, int style = Regular);
 // a user's font settings (aliases, hinting, sub-pixel colours, anti-aliasing
 // off) change a pixel of the text. It also spares reading the machine's whole
 // configuration and list of fonts. Without the faces' folder fontconfig starts
-// as usual. May run on a second thread while the application starts.
+// as usual.
 void useOwnFontConfiguration();
 
 } // namespace ui
