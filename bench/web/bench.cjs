@@ -73,25 +73,24 @@ function processTree(rootPid) {
     return tree;
 }
 
-// Private memory (USS: pages no other process maps, the memory the browser
-// would give back on closing), proportional set size (shared pages divided
-// among their sharers, so it moves with whatever else runs chromium on the
-// machine) and resident size, summed over the tree, in bytes.
+// Private dirty memory (pages a process wrote and shares with no other: its
+// heaps, the WebAssembly memory, canvases, caches; unlike PSS it does not move
+// with whatever other chromium runs on the machine) and resident size (shared
+// libraries counted once per process), summed over the tree, in bytes.
 function memoryOf(rootPid) {
-    let pss = 0, rss = 0, uss = 0;
+    let dirty = 0, rss = 0;
     const tree = processTree(rootPid);
     for (const pid of tree) {
         try {
             const text = fs.readFileSync(`/proc/${pid}/smaps_rollup`, 'latin1');
             const kb = (field) => Number(new RegExp(`^${field}:\\s+(\\d+)`, 'm').exec(text)[1]) * 1024;
-            pss += kb('Pss');
-            uss += kb('Private_Clean') + kb('Private_Dirty');
+            dirty += kb('Private_Dirty');
             rss += kb('Rss');
         } catch {
             // the process ended meanwhile
         }
     }
-    return { pss, rss, uss, processes: tree.length };
+    return { dirty, rss, processes: tree.length };
 }
 
 // CPU time (user and system) used so far by the tree, in milliseconds.
@@ -244,11 +243,10 @@ async function main() {
         for (const entry of pages)
             memory[entry.name].push(await settledMemory(entry));
     console.log(`Memory 3 s after the first frame, the browser holding only that tab, median of ${memoryRuns}:`);
-    console.log('  (private (USS), PSS and RSS summed over every process of the browser, from /proc/PID/smaps_rollup; JS heap from the DevTools protocol\'s Performance metrics)');
+    console.log('  (private dirty and resident memory summed over every process of the browser, from /proc/PID/smaps_rollup; JS heap from the DevTools protocol\'s Performance metrics)');
     for (const entry of pages) {
         const r = memory[entry.name];
-        console.log(`  ${entry.name.padEnd(5)} private ${mb(median(r.map((x) => x.uss)))}, ` +
-            `PSS ${mb(median(r.map((x) => x.pss)))}, RSS ${mb(median(r.map((x) => x.rss)))}, ` +
+        console.log(`  ${entry.name.padEnd(5)} private dirty ${mb(median(r.map((x) => x.dirty)))}, RSS ${mb(median(r.map((x) => x.rss)))}, ` +
             `${median(r.map((x) => x.processes))} processes, JS heap used ${mb(median(r.map((x) => x.jsHeap)))}`);
     }
 

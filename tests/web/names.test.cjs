@@ -1,0 +1,109 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Quelvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What a screen reader finds on the page, read from the browser's own
+// accessibility tree: the controls are buttons named as on the desktop, their
+// states follow the scene, each press says what it changed, and the muscle and
+// the oscilloscope say what they show.
+
+'use strict';
+
+const assert = require('node:assert/strict');
+const { after, afterEach, before, beforeEach, describe, test } = require('node:test');
+const { launch } = require('./lib/browser.cjs');
+const { click, openModule, startButtonEnabled, waitFor } = require('./lib/quelvane.cjs');
+
+// The browser's accessible node of an element: role, name, description...
+async function node(page, id) {
+    const element = await page.$(`#${id}`);
+    assert.ok(element, `#${id} is on the page`);
+    const found = await page.accessibility.snapshot({ root: element, interestingOnly: false });
+    await element.dispose();
+    return found || {};
+}
+
+const said = (page) => page.evaluate(() => document.getElementById('announce').textContent.trim());
+
+const kControls = [
+    // id, name, description, pressable
+    ['Shape1', 'Neurone 1', 'inactif', true],
+    ['Shape3', 'Neurone 3', 'inactif', true],
+    ['Shape5', 'Neurone 5', 'inactif', true],
+    ['Elect', 'Électrode', 'sur le corps cellulaire du motoneurone', true],
+    ['ButDepart', 'Départ', 'Cliquer ici pour lancer la simulation', true],
+    ['ButEffacer', 'Effacer l\'écran', null, true],
+    ['ButSortir', 'Quitter ce module', null, true],
+    ['ButHelp', 'Obtenir de l\'aide', null, false],
+];
+
+describe('names and states for screen readers', () => {
+    let browser, page;
+    before(async () => {
+        browser = await launch();
+    });
+    after(async () => {
+        await browser?.close();
+    });
+    beforeEach(async () => {
+        ({ page } = await openModule(browser));
+    });
+    afterEach(async () => {
+        await page.close();
+    });
+
+    test('the controls are buttons named for what they are', async () => {
+        for (const [id, name, description, pressable] of kControls) {
+            const n = await node(page, id);
+            assert.equal(n.role, 'button', `${id} role`);
+            assert.equal(n.name, name, `${id} name`);
+            if (description)
+                assert.equal(n.description, description, `${id} description`);
+            assert.equal(!n.disabled, pressable, `${id} ${pressable ? 'enabled' : 'disabled'}`);
+        }
+        const moton = await node(page, 'ShapeMoton');
+        assert.ok(!moton.role || moton.role === 'none' || moton.role === 'generic' || moton.role === 'presentation',
+            'the motoneuron, which does nothing, is no control');
+    });
+
+    test('a press changes its own control and says it, by mouse and by keyboard', async () => {
+        await click(page, 'Shape3');
+        assert.equal((await node(page, 'Shape3')).description, 'excitateur');
+        assert.equal(await said(page), 'Neurone 3 : excitateur');
+        for (const other of ['Shape1', 'Shape2', 'Shape4', 'Shape5'])
+            assert.equal((await node(page, other)).description, 'inactif', other);
+        await click(page, 'Shape3');
+        assert.equal((await node(page, 'Shape3')).description, 'inhibiteur');
+        assert.equal(await said(page), 'Neurone 3 : inhibiteur');
+        await click(page, 'Elect');
+        assert.equal((await node(page, 'Elect')).description, 'sur l\'axone du motoneurone');
+        assert.equal(await said(page), 'Électrode sur l\'axone du motoneurone');
+        await page.keyboard.press('Tab');
+        await page.keyboard.press('Space');
+        assert.equal(await said(page), 'Neurone 1 : excitateur');
+    });
+
+    test('the muscle and the oscilloscope say what they show', async () => {
+        const muscle = async () => {
+            const front = await page.evaluate(() => {
+                const r = document.getElementById('MuscleRel').getBoundingClientRect();
+                return document.elementsFromPoint(r.x + r.width / 2, r.y + r.height / 2)
+                    .find((e) => e.id === 'MuscleRel' || e.id === 'MuscleCont').id;
+            });
+            return node(page, front);
+        };
+        assert.equal((await muscle()).name, 'Muscle');
+        assert.equal((await muscle()).description, 'relâché');
+        assert.equal((await node(page, 'Oscillo')).description, 'Écran vide');
+        for (const n of ['Shape1', 'Shape2', 'Shape3'])
+            await click(page, n);
+        await click(page, 'ButDepart');
+        await waitFor('the run ends', () => startButtonEnabled(page));
+        assert.equal((await muscle()).description, 'contracté');
+        assert.equal((await node(page, 'Oscillo')).description, 'Potentiel d\'action enregistré au niveau du corps cellulaire');
+        await click(page, 'ButEffacer');
+        assert.equal((await node(page, 'Oscillo')).description, 'Écran vide');
+        await click(page, 'ButDepart');
+        assert.equal((await muscle()).description, 'relâché', 'the next run starts with the muscle relaxed');
+        await waitFor('the run ends', () => startButtonEnabled(page));
+    });
+});
