@@ -178,10 +178,12 @@ async function cpuPerTick(entry) {
             return metrics.find((m) => m.name === 'TaskDuration').value * 1000;
         };
         const pid = browser.process().pid;
-        const runMs = 2500;
-        const idleCpu0 = cpuMsOf(pid), idleTask0 = await taskMs();
-        await sleep(runMs);
-        const idle = { cpu: cpuMsOf(pid) - idleCpu0, task: (await taskMs()) - idleTask0 };
+        // Both windows last 3 s, longer than a run's 2.4 s, and nothing asks
+        // the page anything meanwhile, so that only the page's own work counts.
+        const windowMs = 3000;
+        const idleCpu0 = cpuMsOf(pid), idleTask0 = await taskMs(), idleScript0 = scriptAt;
+        await sleep(windowMs);
+        const idle = { cpu: cpuMsOf(pid) - idleCpu0, task: (await taskMs()) - idleTask0, script: scriptAt - idleScript0 };
         if (entry.name === 'blank')
             return { idle };
 
@@ -194,19 +196,18 @@ async function cpuPerTick(entry) {
         };
         for (const id of ['Shape1', 'Shape3', 'Shape4'])
             await clickCentre(id);
-        await sleep(300);
         const enabled = () => page.evaluate(() => {
             const b = document.getElementById('ButDepart');
             return !b.disabled && b.getAttribute('aria-disabled') !== 'true';
         });
-        const cpu0 = cpuMsOf(pid), task0 = await taskMs(), script0 = scriptAt, t0 = performance.now();
+        await sleep(300);
+        const cpu0 = cpuMsOf(pid), task0 = await taskMs(), script0 = scriptAt;
         await clickCentre('ButDepart');
-        while (await enabled() && performance.now() - t0 < 1000)
-            await sleep(5);
-        while (!(await enabled()))
-            await sleep(20);
-        const wallMs = performance.now() - t0;
-        const run = { cpu: cpuMsOf(pid) - cpu0, task: (await taskMs()) - task0, script: scriptAt - script0, wallMs };
+        await page.mouse.move(0, 0);
+        await sleep(windowMs);
+        const run = { cpu: cpuMsOf(pid) - cpu0, task: (await taskMs()) - task0, script: scriptAt - script0 };
+        if (!(await enabled()))
+            throw new Error('the run had not ended 3 s after its start');
         return { idle, run };
     } finally {
         await browser.close();
@@ -257,14 +258,13 @@ async function main() {
             cpu[entry.name].push(await cpuPerTick(entry));
     console.log(`CPU, median of ${cpuRuns} (all the browser's processes from /proc, and the tab's main-thread task time from the DevTools protocol):`);
     const p = cpu.page, b = cpu.blank;
-    console.log(`  blank idle for 2.5 s, 3 s after its first frame: ${median(b.map((x) => x.idle.cpu))} ms CPU, ${median(b.map((x) => x.idle.task)).toFixed(1)} ms tasks`);
-    console.log(`  page  idle for 2.5 s, 3 s after its first frame: ${median(p.map((x) => x.idle.cpu))} ms CPU, ${median(p.map((x) => x.idle.task)).toFixed(1)} ms tasks`);
-    const perTick = p.map((x) => (x.run.cpu - x.idle.cpu * (x.run.wallMs / 2500)) / 24);
-    const taskPerTick = p.map((x) => (x.run.task - x.idle.task * (x.run.wallMs / 2500)) / 24);
-    console.log(`  page  one run (24 ticks, ${median(p.map((x) => x.run.wallMs)).toFixed(0)} ms): ${median(p.map((x) => x.run.cpu))} ms CPU, ` +
+    console.log(`  blank idle for 3 s, 3 s after its first frame: ${median(b.map((x) => x.idle.cpu))} ms CPU, ${median(b.map((x) => x.idle.task)).toFixed(1)} ms tasks`);
+    console.log(`  page  idle for 3 s, 3 s after its first frame: ${median(p.map((x) => x.idle.cpu))} ms CPU, ${median(p.map((x) => x.idle.task)).toFixed(1)} ms tasks`);
+    console.log(`  page  3 s from the start of a run (24 ticks): ${median(p.map((x) => x.run.cpu))} ms CPU, ` +
         `${median(p.map((x) => x.run.task)).toFixed(1)} ms tasks`);
-    console.log(`  page  per tick, idling taken away: ${median(perTick).toFixed(2)} ms CPU across processes, ` +
-        `${median(taskPerTick).toFixed(2)} ms main-thread tasks, of which ${median(p.map((x) => x.run.script / 24)).toFixed(2)} ms script`);
+    const perTick = (field) => median(p.map((x) => (x.run[field] - x.idle[field]) / 24)).toFixed(2);
+    console.log(`  page  per tick, idling taken away: ${perTick('cpu')} ms CPU across processes, ` +
+        `${perTick('task')} ms main-thread tasks, of which ${perTick('script')} ms script`);
 }
 
 async function browserVersion() {
