@@ -83,14 +83,8 @@ describe('names and states for screen readers', () => {
     });
 
     test('the muscle and the oscilloscope say what they show', async () => {
-        const muscle = async () => {
-            const front = await page.evaluate(() => {
-                const r = document.getElementById('MuscleRel').getBoundingClientRect();
-                return document.elementsFromPoint(r.x + r.width / 2, r.y + r.height / 2)
-                    .find((e) => e.id === 'MuscleRel' || e.id === 'MuscleCont').id;
-            });
-            return node(page, front);
-        };
+        // One muscle for screen readers, as on the desktop, whichever picture is in front.
+        const muscle = () => node(page, 'MuscleRel');
         assert.equal((await muscle()).name, 'Muscle');
         assert.equal((await muscle()).description, 'relâché');
         assert.equal((await node(page, 'Oscillo')).description, 'Écran vide');
