@@ -23,8 +23,13 @@ mkdir -p "$HOME"
 log="$work/orca.log"
 "$python" "$here/orca_launcher.py" "$log" >"$work/orca.out" 2>&1 &
 orca_pid=$!
+# Orca busy starting may not heed a polite end: after a while it is killed.
 stop_orca() {
-    kill "$orca_pid" 2>/dev/null && wait "$orca_pid" 2>/dev/null
+    [ -n "$orca_pid" ] || return 0
+    kill "$orca_pid" 2>/dev/null
+    for _ in $(seq 50); do kill -0 "$orca_pid" 2>/dev/null || break; sleep 0.1; done
+    kill -KILL "$orca_pid" 2>/dev/null
+    wait "$orca_pid" 2>/dev/null
     orca_pid=""
 }
 trap 'stop_orca; cleanup' EXIT
