@@ -17,6 +17,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -179,7 +180,15 @@ void DesktopWindows::fitToScreen()
         return;
     if (QWindow *handle = m_backdrop.windowHandle())
         handle->setScreen(m_screen);
-    const QRect area = m_screen->geometry();
+    // With every output off Qt knows of no screen but a fake one of no size;
+    // the X server's root window is still there, and what it shows is seen
+    // when an output comes back.
+    if (m_x11 && m_screen->geometry().isEmpty()) {
+        const xcb_screen_t *root = xcb_setup_roots_iterator(xcb_get_setup(x11Connection())).data;
+        const int ratio = std::max(1, qRound(m_backdrop.devicePixelRatio()));
+        ui::setAreaWithoutScreen(QRect(0, 0, root->width_in_pixels / ratio, root->height_in_pixels / ratio));
+    }
+    const QRect area = ui::screenArea();
     if (m_backdrop.geometry() != area)
         m_backdrop.setGeometry(area);
     if (!m_inside) {

@@ -11,18 +11,25 @@
 
 namespace ui {
 
+namespace {
+QRect g_areaWithoutScreen;
+}
+
+QRect screenArea()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->geometry() : QRect();
+    return area.isEmpty() ? g_areaWithoutScreen : area;
+}
+
+void setAreaWithoutScreen(const QRect &area) { g_areaWithoutScreen = area; }
+
 void centreOnScreen(QWidget &window)
 {
-    QRect area;
-    if (!window.isWindow() && window.parentWidget()) {
-        area = window.parentWidget()->rect();
-    } else if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        area = screen->geometry();
-    } else {
-        return;
-    }
-    // A window larger than the screen keeps its top left corner on it, where
-    // its menu bar is.
+    const QRect area
+        = !window.isWindow() && window.parentWidget() ? window.parentWidget()->rect() : screenArea();
+    // A window larger than the area keeps its top left corner in it, where its
+    // menu bar is.
     window.move(area.x() + std::max(0, (area.width() - window.width()) / 2),
         area.y() + std::max(0, (area.height() - window.height()) / 2));
 }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+class QRect;
 class QWidget;
 
 namespace ui {
@@ -11,5 +12,10 @@ namespace ui {
 // program's backdrop is, or a window shown inside another to the middle of
 // that one.
 void centreOnScreen(QWidget &window);
+
+// The primary screen's area, or, when the window system reports no active
+// screen at all (every output off), the area given by setAreaWithoutScreen.
+QRect screenArea();
+void setAreaWithoutScreen(const QRect &area);
 
 } // namespace ui

@@ -6,8 +6,9 @@
 # The caller sets app to the program's path before sourcing this file.
 
 work="$(mktemp -d)"
-width=1024
-height=768
+# The screen's size; a caller may set another before sourcing this file.
+width="${width:-1024}"
+height="${height:-768}"
 xvfb_pid=""
 app_pid=""
 failures=0
