@@ -107,8 +107,13 @@ DesktopWindows::DesktopWindows(TEcranNoir &backdrop, QWidget &form, QWidget &abo
     backdrop.installEventFilter(this);
     form.installEventFilter(this);
     about.installEventFilter(this);
-    connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, &DesktopWindows::followPrimaryScreen);
-    followPrimaryScreen(QGuiApplication::primaryScreen());
+    // Any change of the screens is a reason to look again: when monitors
+    // change quickly one after another, not every change names the primary.
+    const auto lookAgain = [this] { QTimer::singleShot(0, this, &DesktopWindows::followPrimaryScreen); };
+    connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, lookAgain);
+    connect(qGuiApp, &QGuiApplication::screenAdded, this, lookAgain);
+    connect(qGuiApp, &QGuiApplication::screenRemoved, this, lookAgain);
+    followPrimaryScreen();
 }
 
 bool DesktopWindows::eventFilter(QObject *watched, QEvent *event)
@@ -164,13 +169,13 @@ bool DesktopWindows::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
-void DesktopWindows::followPrimaryScreen(QScreen *screen)
+void DesktopWindows::followPrimaryScreen()
 {
     if (m_screen)
         disconnect(m_screen, nullptr, this, nullptr);
-    m_screen = screen;
-    if (screen)
-        connect(screen, &QScreen::geometryChanged, this, &DesktopWindows::fitToScreen);
+    m_screen = QGuiApplication::primaryScreen();
+    if (m_screen)
+        connect(m_screen, &QScreen::geometryChanged, this, &DesktopWindows::fitToScreen);
     fitToScreen();
 }
 

@@ -41,7 +41,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void followPrimaryScreen(QScreen *screen);
+    void followPrimaryScreen();
     void fitToScreen();
     void minimiseTogether(bool minimised);
     void syncPositionWithServer(QWidget &window);
