@@ -45,8 +45,9 @@ int main()
     // 47.7 and 49.3 ms read here; bench/run, 41 turns each).
     ui::useOwnFontConfiguration();
     // The window's layout is fixed to the pixel with its menu bar inside it. A
-    // desktop's global menu would take the bar out of the window, and merely
-    // asking the session bus whether there is one costs a round trip.
+    // desktop's global menu would take the bar out of the window. (Not asking
+    // the session bus for one saves no time bench/run can show on a bare X
+    // server: built without this line the program started as soon.)
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     holdStartupMessages(kNoDisplay);
     // The program takes no options: Qt's own (-reverse, -style, -platform...)
