@@ -71,6 +71,26 @@ describe('screenshots', () => {
         await browser?.close();
     });
 
+    test('a browser window smaller than the module: 1x, nothing cut off, the page scrolls to the rest', async () => {
+        const { page } = await openModule(browser, { width: 600, height: 400 });
+        try {
+            const windowBox = await box(page, 'FormQuelvane');
+            assert.equal((await box(page, 'Image1')).width, 411);
+            assert.ok(windowBox.x >= 0 && windowBox.y >= 0, `the window starts inside the page (${windowBox.x}, ${windowBox.y})`);
+            const scrolls = await page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.scrollHeight]);
+            assert.ok(scrolls[0] >= windowBox.x + windowBox.width && scrolls[1] >= windowBox.y + windowBox.height,
+                `the page scrolls over the whole window (${scrolls})`);
+            await page.evaluate(() => window.scrollTo(10000, 10000));
+            const sortir = await box(page, 'ButSortir');
+            assert.ok(sortir.x + sortir.width <= 600 && sortir.y + sortir.height <= 400, 'scrolled, the door button shows');
+            await click(page, 'ButSortir');
+            await waitFor('the module ends', async () => !(await page.evaluate(() =>
+                document.getElementById('FormQuelvane')?.getClientRects().length > 0)));
+        } finally {
+            await page.close();
+        }
+    });
+
     for (const [name, width, height, density, pageScale] of kShots) {
         test(`${name}: ${width} x ${height} at density ${density}, the module at ${pageScale}x and sharp`, async () => {
             const { page } = await openModule(browser, { width, height, deviceScaleFactor: density });

@@ -73,7 +73,7 @@ async function launch({ extraArgs = [] } = {}) {
     try {
         browser = await puppeteer.launch({
             executablePath: chromiumPath(),
-            headless: false, // --headless is in the flags, as written above
+            headless: false, // the flags above say --headless themselves
             userDataDir: profile,
             args,
             defaultViewport: null,
