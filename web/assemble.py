@@ -2,12 +2,13 @@
 # SPDX-FileCopyrightText: 2026 L'équipe Quelvane
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Puts the page together as one file: the template with the style sheet,
-the fonts as data: addresses, the compiled core's glue, the core itself as
-base64 and the page's script inlined, so that it asks nothing of the network
+the fonts and the core itself as base64, the compiled core's glue and the
+page's script inlined, so that it asks nothing of the network
 and works from file:// as well as from any server."""
 
 import argparse
 import base64
+import json
 import os
 import re
 
@@ -24,15 +25,12 @@ def main():
     ap.add_argument("--fonts", nargs="+", required=True)
     a = ap.parse_args()
 
-    faces = []
+    # The faces go to the script, which hands them to the browser as they
+    # are: no address to load, not even a data: one.
+    faces = {}
     for path in a.fonts:
         style = re.search(r"-(\w+)\.woff2$", path).group(1)
-        data = base64.b64encode(read(path, "rb")).decode("ascii")
-        faces.append(
-            "@font-face{font-family:'Liberation Sans';font-display:block;"
-            f"font-weight:{'bold' if 'Bold' in style else 'normal'};"
-            f"font-style:{'italic' if 'Italic' in style else 'normal'};"
-            f"src:url(data:font/woff2;base64,{data}) format('woff2');}}")
+        faces[style] = base64.b64encode(read(path, "rb")).decode("ascii")
 
     wasm = base64.b64encode(read(a.wasm, "rb")).decode("ascii")
     # No script may close the element it sits in by accident.
@@ -41,7 +39,7 @@ def main():
 
     page = read(a.template)
     parts = {
-        "@FONTS@": "\n".join(faces),
+        "@FONTS@": json.dumps(faces),
         "@CSS@": read(a.css),
         "@CORE_JS@": script(read(a.core_js)),
         "@WASM_BASE64@": wasm,

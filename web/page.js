@@ -16,6 +16,14 @@
     const announce = document.getElementById('announce');
     const hint = document.getElementById('hint');
 
+    function decodeBase64(text) {
+        const raw = atob(text.trim());
+        const bytes = new Uint8Array(raw.length);
+        for (let i = 0; i < raw.length; ++i)
+            bytes[i] = raw.charCodeAt(i);
+        return bytes;
+    }
+
     function refuse(sentence) {
         root.textContent = '';
         const p = document.createElement('p');
@@ -30,6 +38,23 @@
         return;
     }
 
+    // The faces, Liberation Sans in its four styles, handed to the browser
+    // from the page itself while the core compiles.
+    const faces = [];
+    try {
+        const styles = JSON.parse(document.getElementById('quelvane-faces').textContent);
+        for (const [style, data] of Object.entries(styles)) {
+            const face = new FontFace('Liberation Sans', decodeBase64(data), {
+                weight: style.includes('Bold') ? 'bold' : 'normal',
+                style: style.includes('Italic') ? 'italic' : 'normal',
+            });
+            document.fonts.add(face);
+            faces.push(face.load());
+        }
+    } catch (e) {
+        // Without them the browser's own sans-serif face shows the texts.
+    }
+
     const page = {}; // the window interface, called from the core
     const api = { ready: null, state: () => ({}) };
     window.quelvane = api;
@@ -39,11 +64,7 @@
 
     let bytes;
     try {
-        const text = document.getElementById('quelvane-core').textContent.trim();
-        const raw = atob(text);
-        bytes = new Uint8Array(raw.length);
-        for (let i = 0; i < raw.length; ++i)
-            bytes[i] = raw.charCodeAt(i);
+        bytes = decodeBase64(document.getElementById('quelvane-core').textContent);
     } catch (e) {
         refuse(NO_WASM);
         return;
@@ -1144,7 +1165,7 @@
         refreshScene();
         describeScene();
         // Shown once its faces are there, so that no text shows in another.
-        document.fonts.ready.then(() => requestAnimationFrame(() => {
+        Promise.allSettled(faces).then(() => requestAnimationFrame(() => {
             performance.mark('quelvane-first-frame');
             readyResolve();
         }));
