@@ -7,6 +7,7 @@
 #include "announcer.h"
 #include "geometry.h"
 #include "scenetexts.h"
+#include "windowlayout.h"
 
 #include <QMainWindow>
 #include <QMenu>
@@ -43,7 +44,7 @@ SceneDescription::SceneDescription(QMainWindow *window)
             ->setAccessibleName(QString::fromStdString(sim::neuronName(n)));
     component("Elect")->setAccessibleName(text(sim::kElectrodeName));
     QWidget *start = component("ButDepart");
-    start->setAccessibleName(QStringLiteral("Départ"));
+    start->setAccessibleName(text(sim::layout::kButDepartCaption));
     start->setAccessibleDescription(start->toolTip());
 
     m_announcer = new Announcer(text(sim::kNoRunSentence), component("ClientArea"));
