@@ -6,8 +6,10 @@
 #include "announcer.h"
 #include "bevelpanel.h"
 #include "hotspot.h"
+#include "inputblocker.h"
 #include "pictureview.h"
 
+#include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QFocusFrame>
@@ -74,8 +76,39 @@ public:
     }
     void doAction(const QString &name) override
     {
+        if (InputBlocker::isBlocked(widget()))
+            return;
         if (name == pressAction())
             static_cast<Hotspot *>(widget())->press();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+    QStringList keyBindingsForAction(const QString &name) const override
+    {
+        return name == pressAction() ? QStringList{QStringLiteral("Espace")} : QStringList();
+    }
+};
+
+// A button of the window: pressed as a click would, and as deaf as a click
+// during a run.
+class AccessibleButton : public QAccessibleWidget {
+public:
+    explicit AccessibleButton(QAbstractButton *button)
+        : QAccessibleWidget(button, QAccessible::Button)
+    {
+    }
+
+    QStringList actionNames() const override
+    {
+        return widget()->isEnabled() ? QStringList{pressAction()} + QAccessibleWidget::actionNames()
+                                     : QStringList();
+    }
+    void doAction(const QString &name) override
+    {
+        if (!widget()->isEnabled() || InputBlocker::isBlocked(widget()))
+            return;
+        if (name == pressAction())
+            static_cast<QAbstractButton *>(widget())->click();
         else
             QAccessibleWidget::doAction(name);
     }
@@ -227,9 +260,9 @@ public:
     }
     void doAction(const QString &name) override
     {
-        if (!m_action->isEnabled())
-            return;
         QWidget *menu = menuOf(m_action);
+        if (!m_action->isEnabled() || InputBlocker::isBlocked(menu))
+            return;
         if (name == showMenuAction()) {
             if (auto *bar = qobject_cast<QMenuBar *>(menu))
                 bar->setActiveAction(m_action);
@@ -264,6 +297,10 @@ QAccessibleInterface *interfaceFor(const QString &, QObject *object)
         return new AccessibleMenuBar(bar);
     if (auto *hotspot = qobject_cast<Hotspot *>(object))
         return new AccessibleHotspot(hotspot);
+    // The simulation window's own buttons; others keep Qt's interface.
+    auto *button = qobject_cast<QAbstractButton *>(object);
+    if (button && button->window()->objectName() == QLatin1String("FormQuelvane"))
+        return new AccessibleButton(button);
     if (auto *announcer = qobject_cast<Announcer *>(object))
         return new AccessibleAnnouncer(announcer);
     if (auto *picture = qobject_cast<PictureView *>(object))

@@ -10,6 +10,20 @@
 
 namespace ui {
 
+namespace {
+
+const char *const kBlocked = "quelvaneInputBlocked";
+
+} // namespace
+
+bool InputBlocker::isBlocked(const QWidget *widget)
+{
+    for (; widget; widget = widget->parentWidget())
+        if (widget->property(kBlocked).toBool())
+            return true;
+    return false;
+}
+
 InputBlocker::InputBlocker(QWidget *window)
     : QObject(window)
     , m_window(window)
@@ -23,6 +37,7 @@ void InputBlocker::setBlocking(bool blocking)
     if (blocking == m_blocking)
         return;
     m_blocking = blocking;
+    m_window->setProperty(kBlocked, blocking);
     if (blocking) {
         qApp->installEventFilter(this);
         QToolTip::hideText();

@@ -11,7 +11,8 @@ namespace ui {
 
 // While it blocks, one window takes no mouse or keyboard input at all: no
 // clicks, no menus, no shortcuts, no hints, and the pointer is the ordinary
-// arrow. Unlike disabling the widgets, it leaves their look alone.
+// arrow; nor do its controls take actions from assistive technology, which
+// asks isBlocked. Unlike disabling the widgets, it leaves their look alone.
 class InputBlocker : public QObject {
     Q_OBJECT
 public:
@@ -20,6 +21,10 @@ public:
 
     void setBlocking(bool blocking);
     bool isBlocking() const { return m_blocking; }
+
+    // Whether the window that shows this widget (a window's pop-up menus
+    // included) is being blocked.
+    static bool isBlocked(const QWidget *widget);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -64,6 +64,7 @@ private slots:
     void theControlsAreButtonsNamedForWhatTheyAre_data();
     void theControlsAreButtonsNamedForWhatTheyAre();
     void pressDoesWhatAClickDoes();
+    void noActionIsTakenDuringARun();
     void aPressChangesItsOwnControlAndSaysIt();
     void theMuscleAndTheOscilloscopeSayWhatTheyShow();
     void aRunSaysItsStartAndItsResult_data();
@@ -201,6 +202,29 @@ void AccessibilityTest::pressDoesWhatAClickDoes()
         accessible("Elect")->text(QAccessible::Description), QStringLiteral("sur l'axone du motoneurone"));
     playRun();
     QCOMPARE(form->shownScope(), ScopePicture::Osci0); // net input 2 seen from the axon
+}
+
+void AccessibilityTest::noActionIsTakenDuringARun()
+{
+    press("Shape1");
+    form->findChild<QTimer *>(QStringLiteral("Timer"))->setInterval(100);
+    press("ButDepart");
+    QTRY_VERIFY(form->run().isRunning());
+    said();
+    QSignalSpy closed(form.get(), &TFormQuelvane::closed);
+    for (const char *control : {"Shape1", "Shape2", "Elect", "ButEffacer", "ButSortir", "ButDepart"})
+        press(control);
+    for (const char *item : {"Quitter1", "Effacrelcran1", "Quitter2", "Effacer1"})
+        press(item);
+    QCOMPARE(form->scene().NeuronState(1), 1);
+    QCOMPARE(form->scene().NeuronState(2), 0);
+    QVERIFY(form->scene().ElectrodeAtSoma());
+    QCOMPARE(closed.count(), 0);
+    QCOMPARE(said(), QStringList());
+    QTRY_VERIFY_WITH_TIMEOUT(!form->run().isRunning(), 10000);
+    QCOMPARE(form->shownScope(), ScopePicture::Osci1);
+    press("ButEffacer");
+    QCOMPARE(form->shownScope(), ScopePicture::Oscivide);
 }
 
 void AccessibilityTest::aPressChangesItsOwnControlAndSaysIt()
