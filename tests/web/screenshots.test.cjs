@@ -54,6 +54,14 @@ function assertBlackAround(shot, windowBox, k) {
     assert.equal(lit, 0, `${lit} pixels outside the window are not black`);
 }
 
+// The up-arrow pointer's picture over a hotspot, and its hot spot.
+async function upArrow(page) {
+    const cursor = await page.evaluate(() => getComputedStyle(document.getElementById('Shape1')).cursor);
+    const match = /^url\("data:image\/png;base64,([^"]+)"\) (\d+) (\d+)/.exec(cursor);
+    assert.ok(match, `an up-arrow picture of the page's own: ${cursor.slice(0, 60)}`);
+    return { image: decodePng(Buffer.from(match[1], 'base64')), hot: [Number(match[2]), Number(match[3])] };
+}
+
 const kShots = [
     // name, viewport, device pixels per CSS pixel, expected page scale
     ['1x', 1024, 768, 1, 1],
@@ -63,7 +71,7 @@ const kShots = [
 ];
 
 describe('screenshots', () => {
-    let browser;
+    let browser, arrowAt1x = null;
     before(async () => {
         browser = await launch();
     });
@@ -114,6 +122,15 @@ describe('screenshots', () => {
                 for (const id of ['Image1', 'Oscillo', muscle])
                     assertSharp(shot, await canvasPixels(page, id), await box(page, id), k, id, covers[id], density);
                 assertBlackAround(shot, windowBox, density);
+                // The pointer grows with the module, by the same whole number.
+                const arrow = await upArrow(page);
+                if (pageScale === 1) {
+                    arrowAt1x = arrow;
+                } else if (arrowAt1x) {
+                    assert.deepEqual([arrow.image.width, arrow.image.height],
+                        [arrowAt1x.image.width * pageScale, arrowAt1x.image.height * pageScale], 'the up-arrow\'s size');
+                    assert.equal(arrow.hot[1], 0, 'the arrow\'s tip is its hot spot');
+                }
             } finally {
                 await page.close();
             }
