@@ -74,7 +74,11 @@
 
     function start(core) {
         const layout = JSON.parse(core.UTF8ToString(core._quelvane_layout()));
-        const palette = layout.palette16.map(hexToRgb);
+        // The sixteen colours as the four bytes of an opaque pixel each.
+        const paletteWords = new Uint32Array(layout.palette16.map((hex) => {
+            const [r, g, b] = hexToRgb(hex);
+            return new Uint32Array(new Uint8Array([r, g, b, 255]).buffer)[0];
+        }));
         const MENU_BAR_HEIGHT = 18;
         const HINT_DELAY_MS = 700;
         const HINT_SHOWN_MS = 10000;
@@ -89,15 +93,22 @@
             const width = core.HEAP32[p], height = core.HEAP32[p + 1], count = core.HEAP32[p + 2];
             const colours = core.HEAPU32.subarray(core.HEAPU32[p + 3] >> 2, (core.HEAPU32[p + 3] >> 2) + count);
             const indices = core.HEAPU8.subarray(core.HEAPU32[p + 4], core.HEAPU32[p + 4] + width * height);
-            const rgba = new Uint8ClampedArray(width * height * 4);
+            // Each colour once as the four bytes of a pixel, then one store a pixel.
             const clear = transparentCorner ? indices[(height - 1) * width] : -1;
-            for (let i = 0; i < width * height; ++i) {
-                const c = colours[indices[i]];
-                rgba[i * 4] = (c >>> 16) & 255;
-                rgba[i * 4 + 1] = (c >>> 8) & 255;
-                rgba[i * 4 + 2] = c & 255;
-                rgba[i * 4 + 3] = indices[i] === clear ? 0 : (c >>> 24) & 255;
+            const bytes = new Uint8Array(4);
+            const word = new Uint32Array(bytes.buffer);
+            const lut = new Uint32Array(count);
+            for (let c = 0; c < count; ++c) {
+                bytes[0] = (colours[c] >>> 16) & 255;
+                bytes[1] = (colours[c] >>> 8) & 255;
+                bytes[2] = colours[c] & 255;
+                bytes[3] = c === clear ? 0 : (colours[c] >>> 24) & 255;
+                lut[c] = word[0];
             }
+            const rgba = new Uint8ClampedArray(width * height * 4);
+            const out = new Uint32Array(rgba.buffer);
+            for (let i = 0; i < width * height; ++i)
+                out[i] = lut[indices[i]];
             return { width, height, rgba };
         }
 
@@ -161,7 +172,7 @@
         form.appendChild(client);
 
         const scopeCanvas = { el: null };
-        const sceneCanvas = { el: null, image: null };
+        const sceneCanvas = { el: null, image: null, pixels: null };
 
         function element(tag, id, cls) {
             const e = document.createElement(tag);
@@ -298,6 +309,7 @@
                 const pic = picture(PICTURE.scene, 0, false);
                 sceneCanvas.el = e;
                 sceneCanvas.image = new ImageData(pic.rgba, pic.width, pic.height);
+                sceneCanvas.pixels = new Uint32Array(pic.rgba.buffer);
                 e.getContext('2d').putImageData(sceneCanvas.image, 0, 0);
                 e.style.zIndex = ++z;
                 break;
@@ -420,19 +432,12 @@
             if (width <= 0 || height <= 0)
                 return;
             const bits = core._quelvane_scene_bits();
-            const image = sceneCanvas.image;
-            const w = image.width;
-            for (let y = top; y < top + height; ++y) {
-                for (let x = left; x < left + width; ++x) {
-                    const c = palette[core.HEAPU8[bits + y * w + x]];
-                    const o = (y * w + x) * 4;
-                    image.data[o] = c[0];
-                    image.data[o + 1] = c[1];
-                    image.data[o + 2] = c[2];
-                    image.data[o + 3] = 255;
-                }
-            }
-            sceneCanvas.el.getContext('2d').putImageData(image, 0, 0, left, top, width, height);
+            const w = sceneCanvas.image.width;
+            const indices = core.HEAPU8;
+            for (let y = top; y < top + height; ++y)
+                for (let x = left; x < left + width; ++x)
+                    sceneCanvas.pixels[y * w + x] = paletteWords[indices[bits + y * w + x]];
+            sceneCanvas.el.getContext('2d').putImageData(sceneCanvas.image, 0, 0, left, top, width, height);
         }
 
         // Names and states for screen readers, in the core's own words: the
