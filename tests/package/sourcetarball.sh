@@ -52,8 +52,10 @@ fi
 git init -q "$scratch"
 tar -xzf "$tarball" -C "$scratch"
 tree="$scratch/quelvane-$version"
+# The build runs beside other tests, some watching a program on screen: it
+# gives way to them.
 if cmake -S "$tree" -B "$tree/build" -DBUILD_TESTING=ON >"$scratch/configure.log" 2>&1 &&
-    cmake --build "$tree/build" -j"$(nproc)" >"$scratch/build.log" 2>&1; then
+    nice -n 10 cmake --build "$tree/build" -j"$(nproc)" >"$scratch/build.log" 2>&1; then
     pass "the unpacked tree configures and builds"
 else
     tail -n 40 "$scratch/configure.log" "$scratch/build.log" >&2
