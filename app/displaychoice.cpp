@@ -182,14 +182,13 @@ void chooseDisplayAndScale()
         return; // nothing asked: Qt's own defaults, untouched
 
     // Qt is then told the whole step itself, with its own scaling from the
-    // font resolution off; fonts keep the resolution the desktop asked for,
-    // less the part of it that the step now enlarges.
+    // font resolution off. Its own scaling would have taken the font
+    // resolution into the scale and left fonts and the style's measures at
+    // 96 dots per inch: so do they stay.
     const int step = wholeScale(requested, desktop.reachable ? desktop.width : 0, desktop.height);
     setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
     setVariable("QT_SCALE_FACTOR", step);
     unsetenv("QT_SCREEN_SCALE_FACTORS");
-    if (desktop.dpi > 0 && !variable("QT_FONT_DPI")) {
-        const int platformStep = std::min(step, wholeScale(platformFactor, 0, 0));
-        setVariable("QT_FONT_DPI", int(std::lround(desktop.dpi / (highDensity ? platformStep : 1))));
-    }
+    if (highDensity && desktop.dpi > 0 && !variable("QT_FONT_DPI"))
+        setVariable("QT_FONT_DPI", int(kBaseDpi));
 }
