@@ -76,6 +76,10 @@ TFormAbout::TFormAbout(QWidget *parent)
         line->setObjectName(text(credit.name));
         line->setFont(font(credit.font));
         line->setGeometry(at(credit.place));
+        // Glyphs do not grow in proportion with the font (hinting rounds
+        // their widths), so at a larger setting a line can outgrow its
+        // scaled box: the box then takes the line's own width.
+        line->resize(line->size().expandedTo(line->sizeHint()));
     }
 
     m_ok = new QPushButton(checkMarkIcon(), text(layout::kBitBtn1Caption), this);
