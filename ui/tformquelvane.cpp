@@ -358,6 +358,8 @@ void TFormQuelvane::buildMenus()
 
     m_popup = new QMenu(this);
     m_popup->setObjectName(QStringLiteral("PopupMenu1"));
+    // Once Qt has handled the event that closed the menu.
+    connect(m_popup, &QMenu::aboutToHide, this, &TFormQuelvane::repaintHoverShading, Qt::QueuedConnection);
     submenu = nullptr;
     for (const layout::MenuEntry &entry : layout::kPopupMenu1) {
         if (entry.command == layout::Command::Submenu) {
@@ -408,6 +410,13 @@ bool TFormQuelvane::eventFilter(QObject *watched, QEvent *event)
     if (watched == centralWidget() && event->type() == QEvent::MouseButtonPress)
         return static_cast<QMouseEvent *>(event)->button() == Qt::RightButton;
     return QMainWindow::eventFilter(watched, event);
+}
+
+void TFormQuelvane::repaintHoverShading()
+{
+    for (QWidget *component : findChildren<QWidget *>())
+        if (component->window() == this && component->testAttribute(Qt::WA_Hover))
+            component->update();
 }
 
 bool TFormQuelvane::acceptsInput() const { return !m_blocker->isBlocking(); }

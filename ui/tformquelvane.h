@@ -94,6 +94,11 @@ private:
     void buildMenus();
     void buildKeyboardAccess(QWidget *client);
     void refreshScene();
+    // While the pop-up menu is open, Qt notes that the pointer has left the
+    // component it was opened on, but does not have it repainted: a glyph
+    // button would keep its hover shading until the pointer crossed it again.
+    // Once the menu has closed, the components that shade are repainted.
+    void repaintHoverShading();
     void describeScene();
 
     sim::Canvas m_canvas;
