@@ -27,7 +27,16 @@ fail() {
     failures=$((failures + 1))
     cp "$work/screen.png" "${E2E_ARTIFACTS:-/tmp}/quelvane-e2e-failure-$failures.png" 2>/dev/null
 }
-pass() { echo "ok: $*"; }
+# E2E_SCREENSHOTS=DIR keeps the screen as it was at each check passed, to be
+# looked at.
+passes=0
+pass() {
+    echo "ok: $*"
+    passes=$((passes + 1))
+    [ -n "${E2E_SCREENSHOTS:-}" ] && mkdir -p "$E2E_SCREENSHOTS" &&
+        cp "$work/screen.png" "$E2E_SCREENSHOTS/$(basename "$0" .sh)-$passes.png" 2>/dev/null
+    return 0
+}
 
 # -noreset: a server that resets when its last client leaves refuses the
 # next program started a moment later. -wr: a white root, so that black on
