@@ -29,17 +29,7 @@ picture_crop() { # scale menu-bar-height index file
 # run_scaled ENV...: starts the program with that environment and waits until
 # its scene is drawn, wherever and however large the window is.
 run_scaled() {
-    env "$@" "$app" >"$work/app.log" 2>&1 &
-    app_pid=$!
-    window=""
-    for _ in $(seq "$patience"); do
-        window="$(xdotool search --onlyvisible --name '^Quelvane$' 2>/dev/null | head -n1)"
-        [ -n "$window" ] && break
-        sleep 0.1
-    done
-    [ -n "$window" ] || { fail "$*: the window never showed: $(tail -n 5 "$work/app.log")"; return 1; }
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    WX=$X WY=$Y WW=$WIDTH WH=$HEIGHT
+    launch_app env "$@" || return 1
     scale=$((WW / 631))
     MB=$((WH / scale - 445))
     # The wire's red at the cell body, in every device pixel of it.

@@ -78,8 +78,9 @@ wait_until() {
 is() { [ "$(pixel "$1" "$2")" = "$3" ]; }
 BLACK="0 0 0" WHITE="255 255 255" TEAL="0 128 128" RED="255 0 0" LIME="0 255 0" PURPLE="128 0 128"
 
-# start_app [wrapper...]: starts the program, under the wrapper if one is given.
-start_app() {
+# launch_app [wrapper...]: starts the program, under the wrapper if one is
+# given, and waits until its window shows; WX WY WW WH are then its geometry.
+launch_app() {
     "$@" "$app" >"$work/app.log" 2>&1 &
     app_pid=$!
     window=""
@@ -97,6 +98,11 @@ windows: $(xdotool search --name '.' 2>/dev/null | while read -r w; do xdotool g
     fi
     eval "$(xdotool getwindowgeometry --shell "$window")"
     WX=$X WY=$Y WW=$WIDTH WH=$HEIGHT
+}
+
+# start_app [wrapper...]: launch_app, then waits until the scene is drawn.
+start_app() {
+    launch_app "$@" || return 1
     MB=$((WH - 445))
     wait_until "the scene is initialised" scene_is 279 224 "$RED"
 }

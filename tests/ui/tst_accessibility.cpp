@@ -4,6 +4,7 @@
 #include "announcer.h"
 #include "frenchtranslation.h"
 #include "scenedescription.h"
+#include "scenesetup.h"
 #include "tformquelvane.h"
 
 #include <QAccessible>
@@ -291,12 +292,7 @@ void AccessibilityTest::aRunSaysItsStartAndItsResult()
     QFETCH(QString, presses);
     QFETCH(bool, onAxon);
     QFETCH(QString, result);
-    const char *names[] = {"Shape1", "Shape2", "Shape3", "Shape4", "Shape5"};
-    for (int n = 0; n < 5; ++n)
-        for (int i = 0; i < presses[n].digitValue(); ++i)
-            press(names[n]);
-    if (onAxon)
-        press("Elect");
+    setUpScene(presses, onAxon, [this](const char *name) { press(name); });
     said();
     press("ButDepart");
     QTRY_VERIFY(form->run().isRunning());

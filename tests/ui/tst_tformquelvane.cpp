@@ -5,6 +5,7 @@
 #include "disc.h"
 #include "frenchtranslation.h"
 #include "pictureview.h"
+#include "scenesetup.h"
 #include "tformabout.h"
 #include "tformquelvane.h"
 
@@ -573,12 +574,7 @@ void FormQuelvaneTest::runPlaysThroughTheWindowsTimer()
     QFETCH(int, traceTick);
     QFETCH(ScopePicture, trace);
     QFETCH(bool, contracts);
-    const char *names[] = {"Shape1", "Shape2", "Shape3", "Shape4", "Shape5"};
-    for (int n = 0; n < 5; ++n)
-        for (int i = 0; i < presses[n].digitValue(); ++i)
-            press(names[n]);
-    if (onAxon)
-        press("Elect");
+    setUpScene(presses, onAxon, [this](const char *name) { press(name); });
     const QImage before = component<ui::PictureView>("Image1")->image();
 
     // Connected after the window's own handler, this sees each tick's result.

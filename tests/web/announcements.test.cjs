@@ -8,9 +8,8 @@
 'use strict';
 
 const assert = require('node:assert/strict');
-const { after, afterEach, before, beforeEach, describe, test } = require('node:test');
-const { launch } = require('./lib/browser.cjs');
-const { click, openModule, setUp, startButtonEnabled, waitFor } = require('./lib/quelvane.cjs');
+const { describe, test } = require('node:test');
+const { click, freshModuleEachTest, setUp, startButtonEnabled, waitFor } = require('./lib/quelvane.cjs');
 
 const kStart = 'Simulation en cours';
 const kRuns = [
@@ -40,19 +39,8 @@ async function heardDuring(page, start) {
 }
 
 describe('the run in the live region', () => {
-    let browser, page;
-    before(async () => {
-        browser = await launch();
-    });
-    after(async () => {
-        await browser?.close();
-    });
-    beforeEach(async () => {
-        ({ page } = await openModule(browser));
-    });
-    afterEach(async () => {
-        await page.close();
-    });
+    let page;
+    freshModuleEachTest((opened) => ({ page } = opened));
 
     test('the live region is polite and says nothing at start', async () => {
         const live = await page.evaluate(() => {

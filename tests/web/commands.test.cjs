@@ -8,12 +8,11 @@
 'use strict';
 
 const assert = require('node:assert/strict');
-const { after, before, beforeEach, afterEach, describe, test } = require('node:test');
-const { launch } = require('./lib/browser.cjs');
+const { describe, test } = require('node:test');
 const { decodePng } = require('./lib/png.cjs');
 const {
     RED, WHITE, LIME, PURPLE,
-    assertSamePicture, box, canvasPixels, click, desktopPicture, differences, musclePixels, openModule, pixel,
+    assertSamePicture, box, canvasPixels, click, desktopPicture, differences, musclePixels, freshModuleEachTest, pixel,
     setUp, startButtonEnabled, waitFor, waitForScene,
 } = require('./lib/quelvane.cjs');
 
@@ -67,20 +66,8 @@ const kQuits = [
 ];
 
 describe('commands of the window', () => {
-    let browser, page, consoleErrors;
-    before(async () => {
-        browser = await launch();
-    });
-    after(async () => {
-        await browser?.close();
-    });
-    beforeEach(async () => {
-        ({ page, consoleErrors } = await openModule(browser));
-    });
-    afterEach(async () => {
-        assert.deepEqual(consoleErrors, []);
-        await page.close();
-    });
+    let page;
+    freshModuleEachTest((opened) => ({ page } = opened));
 
     test('menus show their French captions, access letters and shortcuts, in order', async () => {
         const menus = await page.evaluate(() => {

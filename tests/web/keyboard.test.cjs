@@ -10,10 +10,9 @@
 
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
-const { after, afterEach, before, beforeEach, describe, test } = require('node:test');
-const { launch } = require('./lib/browser.cjs');
+const { describe, test } = require('node:test');
 const {
-    LIME, PURPLE, assertSamePicture, canvasPixels, click, desktopPicture, musclePixels, openModule, pixel,
+    LIME, PURPLE, assertSamePicture, canvasPixels, click, desktopPicture, musclePixels, freshModuleEachTest, pixel,
     startButtonEnabled, waitFor,
 } = require('./lib/quelvane.cjs');
 
@@ -52,20 +51,8 @@ async function axeViolations(page, skipped = []) {
 const focused = (page) => page.evaluate(() => document.activeElement?.id || document.activeElement?.tagName);
 
 describe('keyboard and screen readers', () => {
-    let browser, page, consoleErrors;
-    before(async () => {
-        browser = await launch();
-    });
-    after(async () => {
-        await browser?.close();
-    });
-    beforeEach(async () => {
-        ({ page, consoleErrors } = await openModule(browser));
-    });
-    afterEach(async () => {
-        assert.deepEqual(consoleErrors, []);
-        await page.close();
-    });
+    let page;
+    freshModuleEachTest((opened) => ({ page } = opened));
 
     test('axe-core reports no violation: at start, during and after a run, in the menus, the pop-up and the About box', async () => {
         const found = {};

@@ -9,9 +9,8 @@
 'use strict';
 
 const assert = require('node:assert/strict');
-const { after, afterEach, before, beforeEach, describe, test } = require('node:test');
-const { launch } = require('./lib/browser.cjs');
-const { click, openModule, startButtonEnabled, waitFor } = require('./lib/quelvane.cjs');
+const { describe, test } = require('node:test');
+const { click, freshModuleEachTest, startButtonEnabled, waitFor } = require('./lib/quelvane.cjs');
 
 // The browser's accessible node of an element: role, name, description...
 async function node(page, id) {
@@ -37,19 +36,8 @@ const kControls = [
 ];
 
 describe('names and states for screen readers', () => {
-    let browser, page;
-    before(async () => {
-        browser = await launch();
-    });
-    after(async () => {
-        await browser?.close();
-    });
-    beforeEach(async () => {
-        ({ page } = await openModule(browser));
-    });
-    afterEach(async () => {
-        await page.close();
-    });
+    let page;
+    freshModuleEachTest((opened) => ({ page } = opened));
 
     test('the controls are buttons named for what they are', async () => {
         for (const [id, name, description, pressable] of kControls) {

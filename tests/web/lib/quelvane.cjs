@@ -9,7 +9,8 @@
 
 const assert = require('node:assert/strict');
 const path = require('node:path');
-const { artifactsDir, open, pageUrl } = require('./browser.cjs');
+const { after, afterEach, before, beforeEach } = require('node:test');
+const { artifactsDir, launch, open, pageUrl } = require('./browser.cjs');
 const { readPng, shrink, writePng } = require('./png.cjs');
 
 const RED = [255, 0, 0], WHITE = [255, 255, 255], LIME = [0, 255, 0], PURPLE = [128, 0, 128];
@@ -147,6 +148,27 @@ async function openModule(browser, options = {}) {
     return opened;
 }
 
+// In the calling describe block: one browser for the block, and for each test
+// the module opened afresh and handed to use (which keeps its page); a test
+// fails if the page logged an error.
+function freshModuleEachTest(use) {
+    let browser, opened;
+    before(async () => {
+        browser = await launch();
+    });
+    after(async () => {
+        await browser?.close();
+    });
+    beforeEach(async () => {
+        opened = await openModule(browser);
+        use(opened);
+    });
+    afterEach(async () => {
+        assert.deepEqual(opened.consoleErrors, []);
+        await opened.page.close();
+    });
+}
+
 // Sets the neurons to the states given as five digits (0, 1 or 2 presses each)
 // and moves the electrode to the axon if asked; the page starts all inactive.
 async function setUp(page, states, electrodeAtSoma = true) {
@@ -173,6 +195,6 @@ async function musclePixels(page) {
 
 module.exports = {
     RED, WHITE, LIME, PURPLE,
-    assertSamePicture, box, canvasPixels, click, desktopPicture, differences, musclePixels,
+    assertSamePicture, box, canvasPixels, click, desktopPicture, differences, freshModuleEachTest, musclePixels,
     openModule, pixel, scale, setUp, startButtonEnabled, waitFor, waitForScene,
 };
