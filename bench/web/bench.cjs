@@ -128,45 +128,44 @@ async function firstFrameMark(page) {
     throw new Error('the page never marked its first frame (quelvane-first-frame)');
 }
 
-// From the browser's start to the window's first frame: a new browser with a
-// new profile, given the page on its command line, as a teacher opens it.
-async function coldStart(entry) {
+// A new browser with a new profile, given the page on its command line as a
+// teacher opens it; measure(page, browser, at, started) is called once the
+// window's first frame is marked, and the browser closed after.
+async function withOpenedPage(entry, measure) {
     const started = performance.timeOrigin + performance.now();
     const browser = await launch({ extraArgs: [entry.url] });
     try {
         const page = await pageAt(browser, entry.url);
         const at = await firstFrameMark(page);
-        return { startToFrameMs: at.start + at.mark - started, navigationToFrameMs: at.mark };
+        return await measure(page, browser, at, started);
     } finally {
         await browser.close();
     }
 }
 
+// From the browser's start to the window's first frame.
+function coldStart(entry) {
+    return withOpenedPage(entry, async (page, browser, at, started) =>
+        ({ startToFrameMs: at.start + at.mark - started, navigationToFrameMs: at.mark }));
+}
+
 // Memory once the page has settled, in a browser holding only it.
-async function settledMemory(entry) {
-    const browser = await launch({ extraArgs: [entry.url] });
-    try {
-        const page = await pageAt(browser, entry.url);
-        await firstFrameMark(page);
+function settledMemory(entry) {
+    return withOpenedPage(entry, async (page, browser) => {
         await sleep(3000);
         const cdp = await page.createCDPSession();
         await cdp.send('Performance.enable');
         const { metrics } = await cdp.send('Performance.getMetrics');
         const metric = (name) => metrics.find((m) => m.name === name)?.value ?? NaN;
         return { ...memoryOf(browser.process().pid), jsHeap: metric('JSHeapUsedSize') };
-    } finally {
-        await browser.close();
-    }
+    });
 }
 
 // CPU over one run of the page (three excitatory neurons, so that the
 // motoneuron fires and every pass draws dots), against the same page idling
 // for as long; for the blank page, its idling alone.
-async function cpuPerTick(entry) {
-    const browser = await launch({ extraArgs: [entry.url] });
-    try {
-        const page = await pageAt(browser, entry.url);
-        await firstFrameMark(page);
+function cpuPerTick(entry) {
+    return withOpenedPage(entry, async (page, browser) => {
         // Past the start's own work (the WebAssembly compiler's second tier, say).
         await sleep(3000);
         const cdp = await page.createCDPSession();
@@ -209,9 +208,7 @@ async function cpuPerTick(entry) {
         if (!(await enabled()))
             throw new Error('the run had not ended 3 s after its start');
         return { idle, run };
-    } finally {
-        await browser.close();
-    }
+    });
 }
 
 function mb(bytes) {
