@@ -4,7 +4,9 @@
 # The program and the session bus: with none, it starts none (no helper
 # outlives it); with one that takes connections and never answers, the window
 # still shows at once and the program ends well; with one that answers, the
-# accessibility bridge works and a screen reader finds the window.
+# accessibility bridge works and a screen reader finds the window. And the
+# toolkit's start-up messages, held back while the program learns whether it
+# has a display, reach stderr once it has one.
 #   sessionbus.sh path/to/quelvane
 set -uo pipefail
 
@@ -106,5 +108,14 @@ EOF
 else
     echo "skipped: a bus that answers (at-spi2-core or python3-pyatspi missing)"
 fi
+
+# --- Start-up messages -------------------------------------------------------------
+start_app env QT_DEBUG_PLUGINS=1 QT_LOGGING_RULES='qt.qpa.xcb.debug=true' || finish
+xdotool key alt+F4
+expect_exit_zero "with the toolkit's messages asked for, Alt+F4"
+for said in 'qt.core.plugin.factoryloader: checking directory path' 'qt.qpa.xcb: Has MIT-SHM'; do
+    grep -qF "$said" "$work/app.log" && pass "the start-up message « $said » reaches stderr" ||
+        fail "the start-up message « $said » never reached stderr; the program said: $(head -c 300 "$work/app.log")"
+done
 
 finish
