@@ -35,7 +35,7 @@ stop_orca() {
 trap 'stop_orca; cleanup' EXIT
 
 # Ready once events reach it: the first is its own arrival on the desktop.
-orca_ready() { sed -n '/ORCA: Starting registry/,$p' "$log" 2>/dev/null | grep -q 'object:children-changed:add'; }
+orca_ready() { sed -n '/ORCA: Starting registry/,$p' "$log" 2>/dev/null | grep 'object:children-changed:add' >/dev/null; }
 for _ in $(seq "$patience"); do orca_ready && break; sleep 0.1; done
 orca_ready || { echo "FAIL: Orca did not start: $(tail -n 5 "$work/orca.out")" >&2; exit 1; }
 

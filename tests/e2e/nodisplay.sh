@@ -11,7 +11,7 @@ for display in "" ":4242"; do
     err="$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$display" "$app" 2>&1 >/dev/null)"
     status=$?
     lines="$(printf '%s\n' "$err" | grep -c .)"
-    if [ "$status" -eq 1 ] && [ "$lines" -eq 1 ] && printf '%s' "$err" | grep -q 'DISPLAY'; then
+    if [ "$status" -eq 1 ] && [ "$lines" -eq 1 ] && printf '%s' "$err" | grep 'DISPLAY' >/dev/null; then
         echo "ok: DISPLAY='$display': status 1, \"$err\""
     else
         echo "FAIL: DISPLAY='$display': status $status, stderr: $err" >&2

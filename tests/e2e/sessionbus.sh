@@ -21,7 +21,7 @@ mark="QUELVANE_SESSION_BUS_TEST=$$"
 left_behind() {
     local environ
     for environ in /proc/[0-9]*/environ; do
-        { tr '\0' '\n' <"$environ"; } 2>/dev/null | grep -qx "$mark" && echo "${environ//[^0-9]/}"
+        { tr '\0' '\n' <"$environ"; } 2>/dev/null | grep -x "$mark" >/dev/null && echo "${environ//[^0-9]/}"
     done
 }
 

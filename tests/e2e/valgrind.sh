@@ -7,7 +7,10 @@
 set -uo pipefail
 
 app="$1"
-if ldd "$app" | grep -q libasan; then
+# Not grep -q: under pipefail, grep leaving before ldd has written its last
+# line fails the pipe now and then, and valgrind was then tried on a
+# sanitized build.
+if ldd "$app" | grep libasan >/dev/null; then
     echo "skipped: a sanitized build cannot run under valgrind"
     exit 77
 fi

@@ -90,7 +90,7 @@ if wait_for_module "with XWayland"; then
     # the full-screen backdrop.
     windows="$(xdotool search --onlyvisible --class '^org\.quelvane\.Quelvane$' 2>/dev/null | wc -l)"
     one="$(xdotool search --onlyvisible --class '^org\.quelvane\.Quelvane$' 2>/dev/null | head -n1)"
-    if [ "$windows" -eq 1 ] && xprop -id "$one" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN &&
+    if [ "$windows" -eq 1 ] && xprop -id "$one" _NET_WM_STATE | grep _NET_WM_STATE_FULLSCREEN >/dev/null &&
         [ "$(xdotool getwindowname "$one")" = "Quelvane" ]; then
         pass "with XWayland: it runs on X11, one full-screen window, \"Quelvane\", of class org.quelvane.Quelvane"
     else
