@@ -89,19 +89,19 @@ DesktopWindows::DesktopWindows(TEcranNoir &backdrop, QWidget &form, QWidget &abo
         about.setParent(&backdrop, Qt::Widget);
         form.hide();
         about.hide();
-        backdrop.setWindowTitle(form.windowTitle());
     } else {
         // Qt names a window's parent to the window manager for dialogs only.
         for (QWidget *window : {&form, &about})
             window->setWindowFlags((window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
     }
+    // The task bar entry is the backdrop's: window managers that follow the
+    // desktop standards neither list a window transient for another nor
+    // minimise it on its own, but minimise and bring back the transients
+    // with the window they are transient for.
+    backdrop.setWindowTitle(form.windowTitle());
     m_x11 = x11Connection() != nullptr;
-    if (m_x11 && backdrop.testAttribute(Qt::WA_WState_Created)) {
-        xcb_connection_t *connection = x11Connection();
-        setWindowClass(connection, xcb_window_t(backdrop.winId()));
-        if (!m_inside)
-            setSkipTaskbar(connection, xcb_window_t(backdrop.winId()));
-    }
+    if (m_x11 && backdrop.testAttribute(Qt::WA_WState_Created))
+        setWindowClass(x11Connection(), xcb_window_t(backdrop.winId()));
     if (m_inside && backdrop.windowHandle())
         backdrop.windowHandle()->installEventFilter(this);
     backdrop.installEventFilter(this);
@@ -132,12 +132,13 @@ bool DesktopWindows::eventFilter(QObject *watched, QEvent *event)
             if (believed != actual)
                 window->setPosition(window->position() + actual - believed);
         }
-        QWidget *entry = m_inside ? static_cast<QWidget *>(&m_backdrop) : &m_form;
-        if (type == QEvent::Expose && !m_iconSet && window == entry->windowHandle()) {
-            // The task bar's picture of the program, once the window's first
-            // frame is painted: decoding it is no part of the way there.
+        QWidget *shown = m_inside ? static_cast<QWidget *>(&m_backdrop) : &m_form;
+        if (type == QEvent::Expose && !m_iconSet && window == shown->windowHandle()) {
+            // The task bar's picture of the program, once the simulation
+            // window's first frame is painted: decoding it is no part of the
+            // way there.
             m_iconSet = true;
-            QTimer::singleShot(0, entry, [entry] { entry->setWindowIcon(programIcon()); });
+            QTimer::singleShot(0, this, [this] { m_backdrop.setWindowIcon(programIcon()); });
         }
         return false;
     }
@@ -153,15 +154,16 @@ bool DesktopWindows::eventFilter(QObject *watched, QEvent *event)
         if (m_x11) {
             xcb_connection_t *connection = x11Connection();
             setWindowClass(connection, xcb_window_t(widget->winId()));
-            if (widget == &m_about)
-                setSkipTaskbar(connection, xcb_window_t(widget->winId()));
+            // For the task bars that list transient windows all the same.
+            setSkipTaskbar(connection, xcb_window_t(widget->winId()));
             handle->removeEventFilter(this);
             handle->installEventFilter(this);
         }
     } else if (type == QEvent::WindowActivate && topLevel && m_x11 && widget != &m_backdrop) {
         syncPositionWithServer(*widget);
-    } else if (type == QEvent::WindowStateChange && widget == &m_form) {
-        minimiseTogether(m_form.windowState() & Qt::WindowMinimized);
+    } else if (type == QEvent::WindowStateChange && (widget == &m_form || widget == &m_backdrop)
+        && !m_inside) {
+        minimiseTogether(widget->windowState() & Qt::WindowMinimized);
     } else if (type == QEvent::Resize && widget == &m_backdrop && m_inside) {
         ui::centreOnScreen(m_form);
         ui::centreOnScreen(m_about);
@@ -207,13 +209,28 @@ void DesktopWindows::fitToScreen()
 
 void DesktopWindows::minimiseTogether(bool minimised)
 {
-    const bool backdropMinimised = m_backdrop.windowState() & Qt::WindowMinimized;
-    if (minimised && !backdropMinimised) {
-        m_backdrop.showMinimized();
-    } else if (!minimised && backdropMinimised) {
-        m_backdrop.showFullScreen();
-        m_form.raise();
-        m_form.activateWindow();
+    // Only a change counts: the backdrop's going full screen at the start is a
+    // change of state too, before the simulation window is shown.
+    if (minimised == m_minimised)
+        return;
+    m_minimised = minimised;
+    // Window managers minimise and bring back the transients with the
+    // backdrop, and the backdrop with a transient, each in their own way:
+    // whichever window they name first, the other follows. A request for a
+    // window already in that state is one the window manager ignores.
+    QWidget &front = m_about.isVisible() ? m_about : m_form;
+    if (minimised) {
+        if (!(m_backdrop.windowState() & Qt::WindowMinimized))
+            m_backdrop.showMinimized();
+        if (front.isVisible() && !(front.windowState() & Qt::WindowMinimized))
+            front.showMinimized();
+    } else {
+        if (m_backdrop.windowState() & Qt::WindowMinimized)
+            m_backdrop.showFullScreen();
+        if (front.windowState() & Qt::WindowMinimized)
+            front.showNormal();
+        front.raise();
+        front.activateWindow();
     }
 }
 

@@ -11,8 +11,8 @@ class QWidget;
 class TEcranNoir;
 
 // Presents the program's three windows to the desktop as one program:
-// - one task bar entry, the simulation window's, with the program's icon; the
-//   backdrop and the About box have none;
+// - one task bar entry, the backdrop's, named and pictured as the program; the
+//   simulation window and the About box, transient for it, have none;
 // - the class and application id of the desktop entry, so that docks tie the
 //   windows to their menu entry;
 // - the simulation window and the About box transient for the backdrop, so
@@ -53,4 +53,5 @@ private:
     bool m_x11 = false;
     bool m_inside = false; // the windows held inside the backdrop
     bool m_iconSet = false;
+    bool m_minimised = false;
 };

@@ -22,8 +22,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# A test that runs its checks more than once, in other settings, names the
+# setting in context.
+context=""
 fail() {
-    echo "FAIL: $*" >&2
+    echo "FAIL: ${context:+$context: }$*" >&2
     failures=$((failures + 1))
     cp "$work/screen.png" "${E2E_ARTIFACTS:-/tmp}/quelvane-e2e-failure-$failures.png" 2>/dev/null
 }
@@ -31,10 +34,10 @@ fail() {
 # looked at.
 passes=0
 pass() {
-    echo "ok: $*"
+    echo "ok: ${context:+$context: }$*"
     passes=$((passes + 1))
     [ -n "${E2E_SCREENSHOTS:-}" ] && mkdir -p "$E2E_SCREENSHOTS" &&
-        cp "$work/screen.png" "$E2E_SCREENSHOTS/$(basename "$0" .sh)-$passes.png" 2>/dev/null
+        cp "$work/screen.png" "$E2E_SCREENSHOTS/$(basename "$0" .sh)${context:+-$context}-$passes.png" 2>/dev/null
     return 0
 }
 
@@ -78,6 +81,15 @@ wait_until() {
 is() { [ "$(pixel "$1" "$2")" = "$3" ]; }
 BLACK="0 0 0" WHITE="255 255 255" TEAL="0 128 128" RED="255 0 0" LIME="0 255 0" PURPLE="128 0 128"
 
+# The backdrop bears the program's name too, for the task bar: the simulation
+# window is the one shown on it, transient for it.
+simulation_window() {
+    local w
+    for w in $(xdotool search --onlyvisible --name '^Quelvane$' 2>/dev/null); do
+        xprop -id "$w" WM_TRANSIENT_FOR 2>/dev/null | grep -q 'window id' && echo "$w" && return 0
+    done
+}
+
 # launch_app [wrapper...]: starts the program, under the wrapper if one is
 # given, and waits until its window shows; WX WY WW WH are then its geometry.
 launch_app() {
@@ -85,7 +97,7 @@ launch_app() {
     app_pid=$!
     window=""
     for _ in $(seq "$patience"); do
-        window="$(xdotool search --onlyvisible --name '^Quelvane$' 2>/dev/null | head -n1)"
+        window="$(simulation_window)"
         [ -n "$window" ] && break
         sleep 0.1
     done
