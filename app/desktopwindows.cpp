@@ -85,10 +85,17 @@ DesktopWindows::DesktopWindows(TEcranNoir &backdrop, QWidget &form, QWidget &abo
         || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
     if (m_inside) {
         backdrop.paintItself();
+        // Taken into the backdrop, the window loses its keyboard focus, which
+        // the backdrop's first control would then take (the door button, so
+        // that the first Space ended the module): the window's own first
+        // control is where the keyboard starts, as in a window of its own.
+        QWidget *focused = form.focusWidget();
         form.setParent(&backdrop, Qt::Widget);
         about.setParent(&backdrop, Qt::Widget);
         form.hide();
         about.hide();
+        if (focused)
+            focused->setFocus(Qt::OtherFocusReason);
     } else {
         // Qt names a window's parent to the window manager for dialogs only.
         for (QWidget *window : {&form, &about})

@@ -298,9 +298,13 @@ QAccessibleInterface *interfaceFor(const QString &, QObject *object)
     if (auto *hotspot = qobject_cast<Hotspot *>(object))
         return new AccessibleHotspot(hotspot);
     // The simulation window's own buttons; others keep Qt's interface.
-    auto *button = qobject_cast<QAbstractButton *>(object);
-    if (button && button->window()->objectName() == QLatin1String("FormQuelvane"))
-        return new AccessibleButton(button);
+    // Inside the backdrop, under a Wayland compositor, the window is not the
+    // buttons' window but one of their parents.
+    if (auto *button = qobject_cast<QAbstractButton *>(object)) {
+        for (QWidget *parent = button->parentWidget(); parent; parent = parent->parentWidget())
+            if (parent->objectName() == QLatin1String("FormQuelvane"))
+                return new AccessibleButton(button);
+    }
     if (auto *announcer = qobject_cast<Announcer *>(object))
         return new AccessibleAnnouncer(announcer);
     if (auto *picture = qobject_cast<PictureView *>(object))

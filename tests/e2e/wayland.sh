@@ -96,6 +96,17 @@ if wait_for_module "with XWayland"; then
     else
         fail "with XWayland: $windows visible windows of the program's class"
     fi
+    # The keyboard starts on neuron 1, as in a window of its own.
+    xdotool key space
+    for _ in $(seq "$patience"); do
+        wayland_shot && scene_is 56 48 "$LIME" && break
+        sleep 0.2
+    done
+    if scene_is 56 48 "$LIME" && kill -0 "$app_pid" 2>/dev/null; then
+        pass "with XWayland: Space at the start acts on neuron 1"
+    else
+        fail "with XWayland: Space at the start did not act on neuron 1"
+    fi
 fi
 stop_weston
 
