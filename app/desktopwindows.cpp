@@ -62,6 +62,26 @@ void setSkipTaskbar(xcb_connection_t *connection, xcb_window_t window)
         XCB_ATOM_ATOM, 32, 2, states);
 }
 
+// A window manager that keeps to the desktop standards names itself by a
+// window of its own, which names itself in turn; a property left on the root
+// window by one that has gone names a window that no longer does.
+bool windowManagerRuns(xcb_connection_t *connection)
+{
+    const xcb_atom_t check = atom(connection, "_NET_SUPPORTING_WM_CHECK");
+    const auto namedBy = [connection, check](xcb_window_t window) -> xcb_window_t {
+        auto *reply = xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, window, check, XCB_ATOM_WINDOW, 0, 1), nullptr);
+        xcb_window_t named = XCB_NONE;
+        if (reply && xcb_get_property_value_length(reply) == sizeof(xcb_window_t))
+            named = *static_cast<const xcb_window_t *>(xcb_get_property_value(reply));
+        std::free(reply);
+        return named;
+    };
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const xcb_window_t own = namedBy(root);
+    return own != XCB_NONE && namedBy(own) == own;
+}
+
 QIcon programIcon()
 {
     QIcon icon;
@@ -81,8 +101,9 @@ DesktopWindows::DesktopWindows(TEcranNoir &backdrop, QWidget &form, QWidget &abo
     , m_about(about)
 {
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
+    m_x11 = x11Connection() != nullptr;
     m_inside = QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
-        || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+        || qEnvironmentVariableIsSet("WAYLAND_DISPLAY") || (m_x11 && windowManagerRuns(x11Connection()));
     if (m_inside) {
         backdrop.paintItself();
         // Taken into the backdrop, the window loses its keyboard focus, which
@@ -106,7 +127,6 @@ DesktopWindows::DesktopWindows(TEcranNoir &backdrop, QWidget &form, QWidget &abo
     // minimise it on its own, but minimise and bring back the transients
     // with the window they are transient for.
     backdrop.setWindowTitle(form.windowTitle());
-    m_x11 = x11Connection() != nullptr;
     if (m_x11 && backdrop.testAttribute(Qt::WA_WState_Created))
         setWindowClass(x11Connection(), xcb_window_t(backdrop.winId()));
     if (m_inside && backdrop.windowHandle())

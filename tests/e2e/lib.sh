@@ -86,18 +86,28 @@ BLACK="0 0 0" WHITE="255 255 255" TEAL="0 128 128" RED="255 0 0" LIME="0 255 0" 
 simulation_window() {
     local w
     for w in $(xdotool search --onlyvisible --name '^Quelvane$' 2>/dev/null); do
-        xprop -id "$w" WM_TRANSIENT_FOR 2>/dev/null | grep -q 'window id' && echo "$w" && return 0
+        xprop -id "$w" WM_TRANSIENT_FOR 2>/dev/null | grep 'window id' >/dev/null && echo "$w" && return 0
+    done
+}
+# Under a window manager the simulation window is shown inside the backdrop,
+# the program's one window, centred in it: a caller sets inside=1 then.
+inside=0
+backdrop_window() {
+    local w
+    for w in $(xdotool search --onlyvisible --name '^Quelvane$' 2>/dev/null); do
+        xprop -id "$w" _NET_WM_STATE 2>/dev/null | grep _NET_WM_STATE_FULLSCREEN >/dev/null && echo "$w" && return 0
     done
 }
 
 # launch_app [wrapper...]: starts the program, under the wrapper if one is
-# given, and waits until its window shows; WX WY WW WH are then its geometry.
+# given, and waits until its window shows; WX WY WW WH are then its geometry
+# (centred on the screen, in the backdrop, if inside=1).
 launch_app() {
     "$@" "$app" >"$work/app.log" 2>&1 &
     app_pid=$!
     window=""
     for _ in $(seq "$patience"); do
-        window="$(simulation_window)"
+        if [ "$inside" = 1 ]; then window="$(backdrop_window)"; else window="$(simulation_window)"; fi
         [ -n "$window" ] && break
         sleep 0.1
     done
@@ -110,6 +120,9 @@ windows: $(xdotool search --name '.' 2>/dev/null | while read -r w; do xdotool g
     fi
     eval "$(xdotool getwindowgeometry --shell "$window")"
     WX=$X WY=$Y WW=$WIDTH WH=$HEIGHT
+    # The backdrop may not have its full size yet: it is to cover the screen.
+    [ "$inside" = 1 ] && WW=631 WH=463 WX=$(((width - 631) / 2)) WY=$(((height - 463) / 2))
+    return 0
 }
 
 # start_app [wrapper...]: launch_app, then waits until the scene is drawn.

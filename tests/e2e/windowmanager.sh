@@ -1,24 +1,23 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 L'équipe Quelvane
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The real program under a window manager with a panel (openbox and tint2, and
-# any other named in E2E_WINDOW_MANAGERS), as a school's desktop runs it: one
-# task bar entry, the backdrop above the panel, minimising and the task bar
-# entry never leaving a black screen, menus at their place from the first
-# click on every start; the window the same pixels as on the bare X server.
+# The real program under a window manager with a panel (openbox, and xfwm4,
+# each with a tint2 panel), as a school's desktop runs it: one window, the
+# backdrop, with the simulation window and the About box inside it; one task
+# bar entry; the backdrop above the panel; minimising and the task bar entry
+# never leaving a black screen; menus at their place from the first click on
+# every start; the window the same pixels as on the bare X server.
 #   windowmanager.sh path/to/quelvane
 set -uo pipefail
 
 app="$1"
 # shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
-# E2E_WINDOW_MANAGERS names others to run the same checks under, after
-# openbox, which is always run: xfwm4 (Xfce's).
-window_managers=(openbox)
-for wm in ${E2E_WINDOW_MANAGERS:-}; do
+# E2E_WINDOW_MANAGERS may name fewer, to look at one alone.
+read -ra window_managers <<<"${E2E_WINDOW_MANAGERS:-openbox xfwm4}"
+for wm in "${window_managers[@]}"; do
     case "$wm" in
-    openbox) ;;
-    xfwm4) window_managers+=("$wm") ;;
+    openbox | xfwm4) ;;
     *) echo "FAIL: no way to start window manager $wm" >&2; exit 1 ;;
     esac
 done
@@ -51,11 +50,16 @@ expect_exit_zero "the bare server's reference run"
 # --- The desktop: a window manager and a task bar that shows only the tasks ---
 export XDG_CONFIG_HOME="$work/config" HOME="$work"
 mkdir -p "$XDG_CONFIG_HOME/tint2"
-cat >"$XDG_CONFIG_HOME/tint2/tint2rc" <<'EOF'
+# The panel above other windows under openbox, which still keeps a focused
+# full-screen window above it; in the docks' own layer under xfwm4, as Xfce's
+# panel is, for xfwm4 keeps a panel above other windows above a full-screen
+# one too.
+tint2rc() {
+    cat <<EOF
 panel_items = T
 panel_position = bottom center horizontal
 panel_size = 100% 30
-panel_layer = top
+panel_layer = $1
 panel_background_id = 0
 taskbar_mode = single_desktop
 task_maximum_size = 200 30
@@ -63,6 +67,7 @@ task_text = 1
 task_icon = 1
 mouse_left = toggle_iconify
 EOF
+}
 wm_pid="" panel_pid="" bus_pid=""
 # Nothing to wait for when nothing was started: wait with no process named
 # waits for the X server too.
@@ -86,7 +91,10 @@ wm_running() { [ "$(wm_name | tr '[:upper:]' '[:lower:]')" = "$wm" ]; }
 panel_shown() { xdotool search --name '^tint2$' >/dev/null 2>&1 && shot && ! is 512 $((height - 15)) "$WHITE"; }
 start_desktop() {
     case "$wm" in
-    openbox) openbox --sm-disable >"$work/$wm.log" 2>&1 & ;;
+    openbox)
+        tint2rc top >"$XDG_CONFIG_HOME/tint2/tint2rc"
+        openbox --sm-disable >"$work/$wm.log" 2>&1 &
+        ;;
     # It reads its settings through the session bus, and would start a bus of
     # its own, outliving the test, if there were none: the desktop's, for it
     # and the programs, as an Xfce session has. Its compositor off: the screen
@@ -96,6 +104,7 @@ start_desktop() {
         bus_pid=$!
         export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/bus"
         for _ in $(seq "$patience"); do [ -S "$work/bus" ] && break; sleep 0.1; done
+        tint2rc normal >"$XDG_CONFIG_HOME/tint2/tint2rc"
         xfwm4 --compositor=off --sm-client-disable >"$work/$wm.log" 2>&1 &
         ;;
     esac
@@ -120,6 +129,14 @@ module_shown() { shot && backdrop_covers_all && window_as_bare; }
 # and the panel, no black backdrop.
 desktop_shown() { shot && is 512 384 "$WHITE" && is 10 10 "$WHITE"; }
 pid_of() { xprop -id "$1" _NET_WM_PID 2>/dev/null | sed -n 's/.* = //p'; }
+# How many windows the window manager manages for the program.
+program_windows() {
+    local w count=0
+    for w in $(xprop -root _NET_CLIENT_LIST | sed 's/.*# //; s/,//g'); do
+        [ "$(pid_of "$w")" = "$app_pid" ] && count=$((count + 1))
+    done
+    echo "$count"
+}
 # grep reads all: xprop cut short by a closed pipe would fail the pipeline.
 has_icon() { xprop -id "$1" _NET_WM_ICON 2>/dev/null | grep 'Icon (48 x 48)' >/dev/null; }
 panel_not_covered() { [ "$(convert "$work/screen.png" -crop "${width}x30+0+$((height - 30))" -format '%[fx:maxima.r]' info:)" != 0 ]; }
@@ -133,10 +150,8 @@ menu_opened() { shot && { menu_at_place || menu_detached; }; }
 desktop_checks() {
     start_app || return 1
     xdotool mousemove 5 5
-    [ "$WX,$WY" = "$bare_place" ] && pass "the window at the bare server's place, $WX,$WY" ||
-        fail "the window at $WX,$WY, on the bare server at $bare_place"
     wait_until "the backdrop covers the panel and the window shows as on the bare server" module_shown &&
-        pass "backdrop above the panel, window pixel for pixel as on the bare server"
+        pass "backdrop above the panel, window at the bare server's place ($bare_place), pixel for pixel"
 
     # What the task bar and the docks are told.
     local entries=() w
@@ -146,19 +161,18 @@ desktop_checks() {
         xprop -id "$w" WM_CLASS | grep -q '= "org.quelvane.Quelvane", "org.quelvane.Quelvane"$' ||
             fail "window $w has class $(xprop -id "$w" WM_CLASS)"
     done
-    # The entry is the full-screen backdrop's, which the simulation window is
-    # transient for.
+    # The entry is the full-screen backdrop's, the program's one window.
     local entry="${entries[0]:-}"
     if [ ${#entries[@]} -eq 1 ] && [ "$(xdotool getwindowname "$entry")" = "Quelvane" ] &&
-        xprop -id "$entry" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN; then
+        xprop -id "$entry" _NET_WM_STATE | grep _NET_WM_STATE_FULLSCREEN >/dev/null; then
         pass "one task bar entry, \"Quelvane\", the backdrop's; every window of class org.quelvane.Quelvane"
     else
         fail "task bar entries: ${entries[*]:-none}"
     fi
+    [ "$(program_windows)" -eq 1 ] && pass "the simulation window inside the backdrop, the program's one window" ||
+        fail "$(program_windows) windows of the program's for the window manager"
     for _ in $(seq "$patience"); do has_icon "$entry" && break; sleep 0.1; done
     has_icon "$entry" && pass "the entry carries the program's icon" || fail "no 48 x 48 icon on the task bar entry"
-    xprop -id "$window" WM_TRANSIENT_FOR | grep -q "# $(printf '0x%x' "$entry")\$" &&
-        pass "the simulation window is transient for the backdrop" || fail "not transient for the backdrop"
 
     # Minimised and brought back: by the window manager, as its keys or a
     # pager do, and by the task bar entry.
@@ -184,15 +198,23 @@ desktop_checks() {
     wait_until "the help menu opens" window_differs_from "$work/bare-window.png"
     xdotool key Up Return
     wait_until "the About box shows on the backdrop" about_shown && {
-        local about
-        about="$(xdotool search --onlyvisible --name '^A propos$' | head -n1)"
-        xprop -id "$about" _NET_WM_STATE | grep -q SKIP_TASKBAR && pass "the About box shows above the backdrop, with no task bar entry" ||
-            fail "the About box has a task bar entry"
+        [ "$(program_windows)" -eq 1 ] && pass "the About box shows inside the backdrop, with no window or entry of its own" ||
+            fail "with the About box, $(program_windows) windows of the program's for the window manager"
     }
     xdotool key Return
     wait_until "the window comes back" module_shown
     xdotool key alt+F4
     expect_exit_zero "Alt+F4 under the window manager"
+
+    # The keyboard starts on neuron 1, as in a window of its own, and goes on in
+    # reading order.
+    start_app || return 1
+    xdotool key space
+    wait_until "Space at the start acts on neuron 1" scene_is 56 48 "$LIME" && xdotool key Tab space &&
+        wait_until "Tab then Space act on neuron 2" scene_is 56 104 "$LIME" &&
+        pass "from the keyboard: Space on neuron 1 from the start, Tab to neuron 2"
+    xdotool key alt+F4
+    expect_exit_zero "Alt+F4 after the keyboard" >/dev/null
 
     # Menus at their place, ten starts in a row, from the first click.
     local misplaced=0 run
@@ -208,6 +230,8 @@ desktop_checks() {
         fail "the file menu opened away from its place on $misplaced of ten starts"
 }
 
+# Under a window manager the program's windows are inside the backdrop.
+inside=1
 for wm in "${window_managers[@]}"; do
     context="$wm"
     start_desktop && desktop_checks
