@@ -8,6 +8,8 @@
 #include "hotspot.h"
 #include "inputblocker.h"
 #include "pictureview.h"
+#include "tformabout.h"
+#include "tformquelvane.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
@@ -289,8 +291,69 @@ private:
     QPointer<QAction> m_action;
 };
 
+// The simulation window or the About box held inside the backdrop: no longer
+// a window, but still named as one, so that a screen reader says where it is.
+class AccessibleInsideWindow : public AccessibleContainer {
+public:
+    explicit AccessibleInsideWindow(QWidget *widget)
+        : AccessibleContainer(widget, QAccessible::Grouping)
+    {
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? widget()->windowTitle() : AccessibleContainer::text(t);
+    }
+};
+
+// The backdrop that holds them is then the window a screen reader follows:
+// the focus it hears must lie in the active window, and the windows it holds
+// are not windows. Only the one shown is in the tree.
+class AccessibleHoldingWindow : public QAccessibleWidget {
+public:
+    explicit AccessibleHoldingWindow(QWidget *widget)
+        : QAccessibleWidget(widget, QAccessible::Window)
+    {
+    }
+    int childCount() const override { return int(shownChildren().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QWidget *> children = shownChildren();
+        return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children[index])
+                                                     : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child ? int(shownChildren().indexOf(qobject_cast<QWidget *>(child->object()))) : -1;
+    }
+
+private:
+    QList<QWidget *> shownChildren() const
+    {
+        QList<QWidget *> children;
+        for (QObject *o : widget()->children()) {
+            auto *w = qobject_cast<QWidget *>(o);
+            if (w && !w->isWindow() && w->isVisible())
+                children << w;
+        }
+        return children;
+    }
+};
+
+bool holdsWindows(const QWidget *widget)
+{
+    return widget->isWindow()
+        && widget->findChild<TFormQuelvane *>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
+}
+
 QAccessibleInterface *interfaceFor(const QString &, QObject *object)
 {
+    if (auto *widget = qobject_cast<QWidget *>(object)) {
+        if ((qobject_cast<TFormQuelvane *>(widget) || qobject_cast<TFormAbout *>(widget))
+            && !widget->isWindow())
+            return new AccessibleInsideWindow(widget);
+        if (holdsWindows(widget))
+            return new AccessibleHoldingWindow(widget);
+    }
     if (auto *action = qobject_cast<QAction *>(object))
         return menuOf(action) ? new AccessibleMenuItem(action) : nullptr;
     if (auto *bar = qobject_cast<QMenuBar *>(object))
