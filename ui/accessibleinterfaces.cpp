@@ -30,11 +30,13 @@ bool isLeftOut(const QObject *object) { return object->property(kLeftOut).toBool
 // An item with no text to read (the menu bar's blank gap) is left out too.
 bool isBlank(const QAction *action) { return !action->isSeparator() && action->text().trimmed().isEmpty(); }
 
-// The children it shows, less those left out.
+// The children it shows, less those left out (and, if asked, less those
+// hidden).
 class AccessibleContainer : public QAccessibleWidget {
 public:
-    AccessibleContainer(QWidget *widget, QAccessible::Role role)
+    AccessibleContainer(QWidget *widget, QAccessible::Role role, bool visibleOnly = false)
         : QAccessibleWidget(widget, role)
+        , m_visibleOnly(visibleOnly)
     {
     }
 
@@ -57,11 +59,13 @@ private:
         for (QObject *o : widget()->children()) {
             auto *w = qobject_cast<QWidget *>(o);
             if (w && !w->isWindow() && !isLeftOut(w) && !qobject_cast<QFocusFrame *>(w)
-                && !qobject_cast<QMenu *>(w))
+                && !qobject_cast<QMenu *>(w) && (!m_visibleOnly || w->isVisible()))
                 children << w;
         }
         return children;
     }
+
+    bool m_visibleOnly;
 };
 
 // A hotspot: a button that Press acts on as a mouse press does.
@@ -308,34 +312,11 @@ public:
 // The backdrop that holds them is then the window a screen reader follows:
 // the focus it hears must lie in the active window, and the windows it holds
 // are not windows. Only the one shown is in the tree.
-class AccessibleHoldingWindow : public QAccessibleWidget {
+class AccessibleHoldingWindow : public AccessibleContainer {
 public:
     explicit AccessibleHoldingWindow(QWidget *widget)
-        : QAccessibleWidget(widget, QAccessible::Window)
+        : AccessibleContainer(widget, QAccessible::Window, true)
     {
-    }
-    int childCount() const override { return int(shownChildren().size()); }
-    QAccessibleInterface *child(int index) const override
-    {
-        const QList<QWidget *> children = shownChildren();
-        return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children[index])
-                                                     : nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface *child) const override
-    {
-        return child ? int(shownChildren().indexOf(qobject_cast<QWidget *>(child->object()))) : -1;
-    }
-
-private:
-    QList<QWidget *> shownChildren() const
-    {
-        QList<QWidget *> children;
-        for (QObject *o : widget()->children()) {
-            auto *w = qobject_cast<QWidget *>(o);
-            if (w && !w->isWindow() && w->isVisible())
-                children << w;
-        }
-        return children;
     }
 };
 
