@@ -200,11 +200,13 @@ bool DesktopWindows::eventFilter(QObject *watched, QEvent *event)
 
 void DesktopWindows::followPrimaryScreen()
 {
-    if (m_screen)
-        disconnect(m_screen, nullptr, this, nullptr);
+    // Any screen's new size is a reason to fit again, not only the one that
+    // was the primary when last looked: a monitor taken away and put back at
+    // once can come back as the same screen with a new size, the primary
+    // again, with no word of a new primary.
+    for (QScreen *screen : QGuiApplication::screens())
+        connect(screen, &QScreen::geometryChanged, this, &DesktopWindows::fitToScreen, Qt::UniqueConnection);
     m_screen = QGuiApplication::primaryScreen();
-    if (m_screen)
-        connect(m_screen, &QScreen::geometryChanged, this, &DesktopWindows::fitToScreen);
     fitToScreen();
 }
 
