@@ -341,12 +341,11 @@ QAccessibleInterface *interfaceFor(const QString &, QObject *object)
         return new AccessibleMenuBar(bar);
     if (auto *hotspot = qobject_cast<Hotspot *>(object))
         return new AccessibleHotspot(hotspot);
-    // The simulation window's own buttons; others keep Qt's interface.
-    // Inside the backdrop, under a Wayland compositor, the window is not the
-    // buttons' window but one of their parents.
+    // The simulation window's own buttons, whether it is a window or held
+    // inside the backdrop; others keep Qt's interface.
     if (auto *button = qobject_cast<QAbstractButton *>(object)) {
         for (QWidget *parent = button->parentWidget(); parent; parent = parent->parentWidget())
-            if (parent->objectName() == QLatin1String("FormQuelvane"))
+            if (qobject_cast<TFormQuelvane *>(parent))
                 return new AccessibleButton(button);
     }
     if (auto *announcer = qobject_cast<Announcer *>(object))

@@ -415,7 +415,7 @@ bool TFormQuelvane::eventFilter(QObject *watched, QEvent *event)
 void TFormQuelvane::repaintHoverShading()
 {
     for (QWidget *component : findChildren<QWidget *>())
-        if (component->window() == this && component->testAttribute(Qt::WA_Hover))
+        if (component->window() == window() && component->testAttribute(Qt::WA_Hover))
             component->update();
 }
 

@@ -18,14 +18,7 @@ on_private_bus "$@"
 source "$here/../e2e/lib.sh"
 # Under a window manager, as on a desktop, the program's windows are inside
 # its backdrop: the screen reader must hear the same there.
-wm_pid=""
-if [ "${2:-}" = openbox ]; then
-    command -v openbox >/dev/null || { echo "FAIL: openbox is not installed (./dev installs it)" >&2; exit 1; }
-    openbox --sm-disable >"$work/openbox.log" 2>&1 &
-    wm_pid=$!
-    for _ in $(seq "$patience"); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' >/dev/null && break; sleep 0.1; done
-    inside=1
-fi
+[ "${2:-}" = openbox ] && under_openbox
 # Orca's settings start from its defaults and are written here.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \
     XDG_CACHE_HOME="$work/home/.cache"
@@ -42,7 +35,7 @@ stop_orca() {
     wait "$orca_pid" 2>/dev/null
     orca_pid=""
 }
-trap 'stop_orca; [ -n "$wm_pid" ] && kill "$wm_pid" && wait "$wm_pid"; cleanup' EXIT
+trap 'stop_orca; cleanup' EXIT
 
 # Ready once events reach it: the first is its own arrival on the desktop.
 orca_ready() { sed -n '/ORCA: Starting registry/,$p' "$log" 2>/dev/null | grep 'object:children-changed:add' >/dev/null; }

@@ -15,8 +15,10 @@ failures=0
 
 # The server is waited for: one that is still going away removes its socket
 # files on exit, and would take them from a new server given the same number.
+lone_wm_pid=""
 cleanup() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
+    [ -n "$lone_wm_pid" ] && kill "$lone_wm_pid" 2>/dev/null && wait "$lone_wm_pid" 2>/dev/null
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
     rm -rf "$work"
 }
@@ -97,6 +99,16 @@ backdrop_window() {
     for w in $(xdotool search --onlyvisible --name '^Quelvane$' 2>/dev/null); do
         xprop -id "$w" _NET_WM_STATE 2>/dev/null | grep _NET_WM_STATE_FULLSCREEN >/dev/null && echo "$w" && return 0
     done
+}
+
+# under_openbox: a window manager on the server, as on any desktop, so that
+# the program's windows are inside its backdrop (inside=1).
+under_openbox() {
+    command -v openbox >/dev/null || { echo "FAIL: openbox is not installed (./dev installs it)" >&2; exit 1; }
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    lone_wm_pid=$!
+    for _ in $(seq "$patience"); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' >/dev/null && break; sleep 0.1; done
+    inside=1
 }
 
 # launch_app [wrapper...]: starts the program, under the wrapper if one is
