@@ -13,9 +13,9 @@ xvfb_pid=""
 app_pid=""
 failures=0
 
+lone_wm_pid="" # a window manager started by under_openbox
 # The server is waited for: one that is still going away removes its socket
 # files on exit, and would take them from a new server given the same number.
-lone_wm_pid=""
 cleanup() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
     [ -n "$lone_wm_pid" ] && kill "$lone_wm_pid" 2>/dev/null && wait "$lone_wm_pid" 2>/dev/null
