@@ -97,6 +97,30 @@ bool clientPainted(xcb_connection_t *c, xcb_window_t window)
     return teal;
 }
 
+// The window itself, or one inside it down to depth levels, that is viewable
+// and as wide as the main window; XCB_NONE if none is.
+xcb_window_t mainWindowAt(xcb_connection_t *c, xcb_window_t window, int depth)
+{
+    auto attributes = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr);
+    auto geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr);
+    const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    const bool found = viewable && geometry && geometry->width == 631;
+    free(attributes);
+    free(geometry);
+    if (found)
+        return window;
+    if (!viewable || depth == 0)
+        return XCB_NONE;
+    xcb_window_t inside = XCB_NONE;
+    if (auto *tree = xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr)) {
+        const xcb_window_t *children = xcb_query_tree_children(tree);
+        for (int i = 0; i < xcb_query_tree_children_length(tree) && inside == XCB_NONE; ++i)
+            inside = mainWindowAt(c, children[i], depth - 1);
+        free(tree);
+    }
+    return inside;
+}
+
 Run measure(char *program, bool idle)
 {
     Run run;
@@ -122,23 +146,23 @@ Run measure(char *program, bool idle)
             std::this_thread::sleep_for(std::chrono::microseconds(200));
             continue;
         }
-        // The main window may be mapped first and given its size after.
+        // The main window may be mapped first and given its size after, and
+        // may be a window inside another (a window manager's frame, or the
+        // program's own backdrop): every new window is watched for its own.
         const int type = event->response_type & 0x7f;
         xcb_window_t candidate = XCB_NONE;
-        if (type == XCB_MAP_NOTIFY)
+        if (type == XCB_CREATE_NOTIFY) {
+            const xcb_window_t created = reinterpret_cast<xcb_create_notify_event_t *>(event)->window;
+            xcb_change_window_attributes(c, created, XCB_CW_EVENT_MASK, &mask);
+        } else if (type == XCB_MAP_NOTIFY) {
             candidate = reinterpret_cast<xcb_map_notify_event_t *>(event)->window;
-        else if (type == XCB_CONFIGURE_NOTIFY)
+        } else if (type == XCB_CONFIGURE_NOTIFY) {
             candidate = reinterpret_cast<xcb_configure_notify_event_t *>(event)->window;
-        if (candidate != XCB_NONE) {
-            auto attributes
-                = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, candidate), nullptr);
-            auto geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, candidate), nullptr);
-            if (attributes && geometry && attributes->map_state == XCB_MAP_STATE_VIEWABLE
-                && geometry->width == 631)
-                window = candidate;
-            free(attributes);
-            free(geometry);
+        } else if (type == XCB_REPARENT_NOTIFY) {
+            candidate = reinterpret_cast<xcb_reparent_notify_event_t *>(event)->window;
         }
+        if (candidate != XCB_NONE)
+            window = mainWindowAt(c, candidate, 2);
         free(event);
     }
     while (window != XCB_NONE && Clock::now() < deadline) {

@@ -18,7 +18,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 command -v xrandr >/dev/null || { echo "FAIL: xrandr is not installed (./dev installs it)" >&2; exit 1; }
 
 place_now() {
-    eval "$(xdotool getwindowgeometry --shell "$window")"
+    geometry "$window"
     WX=$X WY=$Y
 }
 window_as_reference() { crop "$WX" "$WY" "$WW" "$WH" "$work/now.png" && same_image "$work/now.png" "$work/reference.png"; }
