@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 L'équipe Quelvane
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Screenshots of the page at 1x and 2x, left in the artifacts folder for a
-// person to look at beside the desktop program's. The page scales the whole
+// Screenshots of the page at 1x, 2x and 3x, left in the artifacts folder for a
+// person to look at beside the desktop program's, with the pop-up menu and a
+// hint where the pointer is. The page scales the whole
 // module by the largest whole number that fits the browser window, and keeps
 // its pictures sharp: on screen every picture pixel is a solid k x k block of
 // its own colour, on a screen of twice the density as on a window twice as big.
@@ -10,35 +11,12 @@
 'use strict';
 
 const assert = require('node:assert/strict');
-const fs = require('node:fs');
-const path = require('node:path');
 const { after, before, describe, test } = require('node:test');
-const { artifactsDir, launch } = require('./lib/browser.cjs');
+const { launch } = require('./lib/browser.cjs');
 const { decodePng } = require('./lib/png.cjs');
-const { box, canvasPixels, click, musclePixels, openModule, setUp, startButtonEnabled, waitFor } = require('./lib/quelvane.cjs');
-
-// The screenshot's pixels over a canvas are the canvas's, each k x k times,
-// where no panel lies over it (covers: boxes in CSS pixels).
-function assertSharp(shot, canvas, place, k, name, covers = [], density = 1) {
-    const covered = (x, y) => covers.some((c) => x >= c.x * density && x < (c.x + c.width) * density &&
-        y >= c.y * density && y < (c.y + c.height) * density);
-    const left = place.x * density, top = place.y * density;
-    assert.ok(Number.isInteger(left) && Number.isInteger(top), `${name} sits on whole device pixels (${left}, ${top})`);
-    let wrong = 0, first = '';
-    for (let y = 0; y < canvas.height * k; ++y)
-        for (let x = 0; x < canvas.width * k; ++x) {
-            if (covered(left + x, top + y))
-                continue;
-            const s = ((top + y) * shot.width + left + x) * 4;
-            const c = (Math.floor(y / k) * canvas.width + Math.floor(x / k)) * 4;
-            if (shot.data[s] !== canvas.data[c] || shot.data[s + 1] !== canvas.data[c + 1] || shot.data[s + 2] !== canvas.data[c + 2]) {
-                if (!wrong)
-                    first = `(${x},${y}) is ${[...shot.data.subarray(s, s + 3)]}, picture ${[...canvas.data.subarray(c, c + 3)]}`;
-                ++wrong;
-            }
-        }
-    assert.equal(wrong, 0, `${name} at ${k}x: ${wrong} screen pixels are not their picture's, first ${first}`);
-}
+const {
+    assertOnScreen, box, canvasPixels, click, musclePixels, openModule, screenshot, setUp, startButtonEnabled, waitFor,
+} = require('./lib/quelvane.cjs');
 
 // The black backdrop all round the window.
 function assertBlackAround(shot, windowBox, k) {
@@ -111,16 +89,14 @@ describe('screenshots', () => {
                 assert.equal((await box(page, 'Image1')).width, 411 * pageScale, 'the page\'s whole-number scale');
                 assert.ok(Math.abs(windowBox.x + windowBox.width / 2 - width / 2) <= 1 &&
                     Math.abs(windowBox.y + windowBox.height / 2 - height / 2) <= 1, 'the window is centred');
-                const file = path.join(artifactsDir(), `page-${name}.png`);
-                fs.writeFileSync(file, await page.screenshot({ type: 'png' }));
-                const shot = decodePng(fs.readFileSync(file));
+                const shot = await screenshot(page, `page-${name}`);
                 assert.equal(shot.width, width * density);
                 const k = density * pageScale;
                 // The oscilloscope's panel covers the lower right of the scene.
                 const muscle = (await musclePixels(page)).front;
                 const covers = { Image1: [await box(page, 'PanelO')], Oscillo: [], [muscle]: [] };
                 for (const id of ['Image1', 'Oscillo', muscle])
-                    assertSharp(shot, await canvasPixels(page, id), await box(page, id), k, id, covers[id], density);
+                    assertOnScreen(shot, await canvasPixels(page, id), await box(page, id), k, id, covers[id], density);
                 assertBlackAround(shot, windowBox, density);
                 // The pointer grows with the module, by the same whole number.
                 const arrow = await upArrow(page);
@@ -131,6 +107,26 @@ describe('screenshots', () => {
                         [arrowAt1x.image.width * pageScale, arrowAt1x.image.height * pageScale], 'the up-arrow\'s size');
                     assert.equal(arrow.hot[1], 0, 'the arrow\'s tip is its hot spot');
                 }
+
+                // The pop-up opens at the pointer, and a hint just below its
+                // right, at every scale.
+                const neuron = await box(page, 'Shape3');
+                const at = { x: Math.round(neuron.x + neuron.width / 2), y: Math.round(neuron.y + neuron.height / 2) };
+                await page.mouse.click(at.x, at.y, { button: 'right' });
+                await waitFor('the pop-up shows', async () => (await box(page, 'PopupMenu1')).width > 0);
+                const popup = await box(page, 'PopupMenu1');
+                await screenshot(page, `page-${name}-popup`);
+                assert.ok(Math.abs(popup.x - at.x) <= 1 && Math.abs(popup.y - at.y) <= 1,
+                    `the pop-up opens at the pointer (${popup.x},${popup.y} for ${at.x},${at.y})`);
+                await page.keyboard.press('Escape');
+                const other = await box(page, 'Shape2');
+                const rest = { x: Math.round(other.x + other.width / 2), y: Math.round(other.y + other.height / 2) };
+                await page.mouse.move(rest.x, rest.y);
+                await waitFor('the hint shows', async () => (await box(page, 'hint')).width > 0);
+                const hint = await box(page, 'hint');
+                await screenshot(page, `page-${name}-hint`);
+                assert.ok(Math.abs(hint.x - (rest.x + 2 * pageScale)) <= 1 && Math.abs(hint.y - (rest.y + 17 * pageScale)) <= 1,
+                    `the hint shows below the pointer (${hint.x},${hint.y} for ${rest.x},${rest.y})`);
             } finally {
                 await page.close();
             }

@@ -1,8 +1,11 @@
 // SPDX-FileCopyrightText: 2026 L'équipe Quelvane
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Starts the system's chromium, headless, with a new empty profile, and opens
-// pages in it while recording every request they make.
+// Starts a browser of the system's, with a new empty profile, and opens pages
+// in it. The engine is QUELVANE_ENGINE's: chromium (headless, the default,
+// every request a page makes recorded), firefox (Firefox ESR, headless,
+// through WebDriver BiDi) or webkit (WebKitGTK on a private X server, see
+// webkit.cjs).
 
 'use strict';
 
@@ -11,6 +14,15 @@ const os = require('node:os');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
 const puppeteer = require('puppeteer-core');
+const { launchWebKit } = require('./webkit.cjs');
+
+const kEngines = ['chromium', 'firefox', 'webkit'];
+function engine() {
+    const name = process.env.QUELVANE_ENGINE || 'chromium';
+    if (!kEngines.includes(name))
+        throw new Error(`QUELVANE_ENGINE is ${name}, not one of ${kEngines.join(', ')}`);
+    return name;
+}
 
 // The browser is the system's: QUELVANE_CHROMIUM if set, else chromium on PATH.
 function chromiumPath() {
@@ -43,9 +55,10 @@ function pageUrl() {
     return pathToFileURL(pageFile()).href;
 }
 
-// Where tests leave what a person should look at (screenshots, failures).
+// Where tests leave what a person should look at (screenshots, failures), a
+// folder for each engine.
 function artifactsDir() {
-    const dir = process.env.QUELVANE_WEB_ARTIFACTS || path.join(os.tmpdir(), 'quelvane-web');
+    const dir = path.join(process.env.QUELVANE_WEB_ARTIFACTS || path.join(os.tmpdir(), 'quelvane-web'), engine());
     fs.mkdirSync(dir, { recursive: true });
     return dir;
 }
@@ -62,8 +75,29 @@ const kFlags = [
     '--disable-quic',
 ];
 
+// Firefox ESR, as Debian installs it: puppeteer makes its profile.
+function launchFirefox() {
+    return puppeteer.launch({
+        browser: 'firefox',
+        executablePath: process.env.QUELVANE_FIREFOX || '/usr/bin/firefox-esr',
+        headless: true,
+        defaultViewport: null,
+        protocolTimeout: 60000,
+        extraPrefsFirefox: {
+            // Nothing of the network's: no updates, reports or first-run pages.
+            'app.update.enabled': false,
+            'datareporting.policy.dataSubmissionEnabled': false,
+            'browser.startup.homepage_override.mstone': 'ignore',
+        },
+    });
+}
+
 // extraArgs: more chromium switches (say, to take WebAssembly away).
 async function launch({ extraArgs = [] } = {}) {
+    if (engine() === 'firefox')
+        return launchFirefox();
+    if (engine() === 'webkit')
+        return launchWebKit();
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'quelvane-chromium-'));
     const args = [...kFlags, ...extraArgs];
     // Chromium's sandbox refuses to start as root; anyone else keeps it.
@@ -98,19 +132,36 @@ async function launch({ extraArgs = [] } = {}) {
 // makes, from the document itself on, is recorded through the DevTools
 // protocol's network events, which see data: and blob: requests and service
 // workers' too; requests is filled as they come.
+// (Only chromium records requests.)
 async function open(browser, url, { width = 1024, height = 768, deviceScaleFactor = 1, javaScript = true } = {}) {
-    const page = await browser.newPage();
-    const requests = [];
     const consoleErrors = [];
-    const cdp = await page.createCDPSession();
-    await cdp.send('Network.enable');
-    cdp.on('Network.requestWillBeSent', (event) => requests.push(event.request.url));
-    cdp.on('Network.webSocketCreated', (event) => requests.push(event.url));
+    if (engine() === 'webkit') {
+        const page = await browser.newPage({ width, height, deviceScaleFactor });
+        page.on('pageerror', (error) => consoleErrors.push(String(error)));
+        await page.goto(url);
+        return { page, cdp: null, requests: null, consoleErrors };
+    }
+    const page = await browser.newPage();
+    let cdp = null, requests = null;
+    if (engine() === 'chromium') {
+        requests = [];
+        cdp = await page.createCDPSession();
+        await cdp.send('Network.enable');
+        cdp.on('Network.requestWillBeSent', (event) => requests.push(event.request.url));
+        cdp.on('Network.webSocketCreated', (event) => requests.push(event.url));
+    }
     page.on('console', (message) => {
         if (message.type() === 'error')
             consoleErrors.push(message.text());
     });
     page.on('pageerror', (error) => consoleErrors.push(String(error)));
+    if (engine() === 'firefox') {
+        // WebDriver BiDi knows the space bar by its character only.
+        for (const method of ['press', 'down', 'up']) {
+            const f = page.keyboard[method].bind(page.keyboard);
+            page.keyboard[method] = (key, ...rest) => f(key === 'Space' ? ' ' : key, ...rest);
+        }
+    }
     await page.setViewport({ width, height, deviceScaleFactor });
     if (!javaScript)
         await page.setJavaScriptEnabled(false);
@@ -120,4 +171,4 @@ async function open(browser, url, { width = 1024, height = 768, deviceScaleFacto
     return { page, cdp, requests, consoleErrors };
 }
 
-module.exports = { artifactsDir, chromiumPath, launch, open, pageFile, pageUrl };
+module.exports = { artifactsDir, chromiumPath, engine, launch, open, pageFile, pageUrl };

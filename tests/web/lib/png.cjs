@@ -116,8 +116,8 @@ function crc32(bytes) {
     return (crc ^ 0xffffffff) >>> 0;
 }
 
-// Writes RGBA pixels as a PNG file, for a person to look at.
-function writePng(file, image) {
+// RGBA pixels as the bytes of a PNG file.
+function encodePng(image) {
     const chunk = (type, body) => {
         const head = Buffer.alloc(8);
         head.writeUInt32BE(body.length, 0);
@@ -134,8 +134,13 @@ function writePng(file, image) {
     const raw = Buffer.alloc((stride + 1) * image.height);
     for (let y = 0; y < image.height; ++y)
         Buffer.from(image.data.buffer, image.data.byteOffset + y * stride, stride).copy(raw, y * (stride + 1) + 1);
-    fs.writeFileSync(file, Buffer.concat([Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]),
-        chunk('IHDR', header), chunk('IDAT', zlib.deflateSync(raw)), chunk('IEND', Buffer.alloc(0))]));
+    return Buffer.concat([Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]),
+        chunk('IHDR', header), chunk('IDAT', zlib.deflateSync(raw, { level: 1 })), chunk('IEND', Buffer.alloc(0))]);
 }
 
-module.exports = { decodePng, readPng, shrink, writePng };
+// Writes RGBA pixels as a PNG file, for a person to look at.
+function writePng(file, image) {
+    fs.writeFileSync(file, encodePng(image));
+}
+
+module.exports = { decodePng, encodePng, readPng, shrink, writePng };
