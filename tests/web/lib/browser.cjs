@@ -75,8 +75,9 @@ const kFlags = [
     '--disable-quic',
 ];
 
-// Firefox ESR, as Debian installs it: puppeteer makes its profile.
-function launchFirefox() {
+// Firefox ESR, as Debian installs it: puppeteer makes its profile. Its
+// screen scale is its own setting of CSS pixels to the screen's.
+function launchFirefox(screenScale) {
     return puppeteer.launch({
         browser: 'firefox',
         executablePath: process.env.QUELVANE_FIREFOX || '/usr/bin/firefox-esr',
@@ -88,18 +89,25 @@ function launchFirefox() {
             'app.update.enabled': false,
             'datareporting.policy.dataSubmissionEnabled': false,
             'browser.startup.homepage_override.mstone': 'ignore',
+            ...(screenScale ? { 'layout.css.devPixelsPerPx': String(screenScale) } : {}),
         },
     });
 }
 
-// extraArgs: more chromium switches (say, to take WebAssembly away).
-async function launch({ extraArgs = [] } = {}) {
+// extraArgs: more chromium switches (say, to take WebAssembly away);
+// screenScale: the screen's own pixels per CSS pixel, as the system's display
+// scaling or the browser's zoom sets it, which the browser then lays pages out
+// in (a scale emulated for a page through the DevTools protocol is laid out in
+// CSS pixels and only drawn larger: it places things otherwise).
+async function launch({ extraArgs = [], screenScale = null } = {}) {
     if (engine() === 'firefox')
-        return launchFirefox();
+        return launchFirefox(screenScale);
     if (engine() === 'webkit')
-        return launchWebKit();
+        return launchWebKit({ screenScale });
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'quelvane-chromium-'));
     const args = [...kFlags, ...extraArgs];
+    if (screenScale)
+        args.push(`--force-device-scale-factor=${screenScale}`);
     // Chromium's sandbox refuses to start as root; anyone else keeps it.
     if (process.getuid?.() === 0)
         args.push('--no-sandbox');
@@ -132,8 +140,11 @@ async function launch({ extraArgs = [] } = {}) {
 // makes, from the document itself on, is recorded through the DevTools
 // protocol's network events, which see data: and blob: requests and service
 // workers' too; requests is filled as they come.
-// (Only chromium records requests.)
-async function open(browser, url, { width = 1024, height = 768, deviceScaleFactor = 1, javaScript = true } = {}) {
+// A touch tablet is isMobile and hasTouch, as puppeteer's setViewport takes
+// them. deviceScaleFactor null keeps the browser's own screen scale. (Only
+// chromium records requests and emulates a tablet.)
+async function open(browser, url, { width = 1024, height = 768, deviceScaleFactor = 1, isMobile = false, hasTouch = false,
+    javaScript = true } = {}) {
     const consoleErrors = [];
     if (engine() === 'webkit') {
         const page = await browser.newPage({ width, height, deviceScaleFactor });
@@ -162,7 +173,12 @@ async function open(browser, url, { width = 1024, height = 768, deviceScaleFacto
             page.keyboard[method] = (key, ...rest) => f(key === 'Space' ? ' ' : key, ...rest);
         }
     }
-    await page.setViewport({ width, height, deviceScaleFactor });
+    if (deviceScaleFactor === null && cdp)
+        await cdp.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: 0, mobile: false });
+    else if (deviceScaleFactor === null)
+        await page.setViewport({ width, height });
+    else
+        await page.setViewport({ width, height, deviceScaleFactor, isMobile, hasTouch });
     if (!javaScript)
         await page.setJavaScriptEnabled(false);
     await page.goto(url, { waitUntil: 'load' });

@@ -204,19 +204,30 @@ async function musclePixels(page) {
     return { front, image: await canvasPixels(page, front) };
 }
 
+// A CSS length in screen pixels, which the page keeps whole: layout rounds
+// CSS pixels to 1/64, so a whole number of screen pixels may come back a
+// hair off.
+function screenPixels(cssPixels, density, what) {
+    const exact = cssPixels * density;
+    const whole = Math.round(exact);
+    assert.ok(Math.abs(exact - whole) < 0.05, `${what} sits on whole screen pixels (${exact})`);
+    return whole;
+}
+
 // The screenshot's pixels over a canvas are the canvas's, each k x k times,
-// where nothing lies over it (covers: boxes in CSS pixels): what is seen is
-// the picture, sharp. density: device pixels per CSS pixel.
+// where no panel lies over it (covers: boxes in CSS pixels) and the screenshot
+// reaches (a module larger than the browser window is partly scrolled away).
 function assertOnScreen(shot, canvas, place, k, name, covers = [], density = 1) {
     const covered = (x, y) => covers.some((c) => x >= c.x * density && x < (c.x + c.width) * density &&
         y >= c.y * density && y < (c.y + c.height) * density);
-    const left = place.x * density, top = place.y * density;
-    assert.ok(Number.isInteger(left) && Number.isInteger(top), `${name} sits on whole device pixels (${left}, ${top})`);
-    let wrong = 0, first = '';
+    const left = screenPixels(place.x, density, `${name}'s left`), top = screenPixels(place.y, density, `${name}'s top`);
+    assert.equal(screenPixels(place.width, density, `${name}'s width`), canvas.width * k, `${name}: ${k} screen pixels a pixel`);
+    let wrong = 0, seen = 0, first = '';
     for (let y = 0; y < canvas.height * k; ++y)
         for (let x = 0; x < canvas.width * k; ++x) {
-            if (covered(left + x, top + y))
+            if (left + x < 0 || top + y < 0 || left + x >= shot.width || top + y >= shot.height || covered(left + x, top + y))
                 continue;
+            ++seen;
             const s = ((top + y) * shot.width + left + x) * 4;
             const c = (Math.floor(y / k) * canvas.width + Math.floor(x / k)) * 4;
             if (shot.data[s] !== canvas.data[c] || shot.data[s + 1] !== canvas.data[c + 1] || shot.data[s + 2] !== canvas.data[c + 2]) {
@@ -225,6 +236,7 @@ function assertOnScreen(shot, canvas, place, k, name, covers = [], density = 1) 
                 ++wrong;
             }
         }
+    assert.ok(seen > 0, `${name} shows`);
     assert.equal(wrong, 0, `${name} at ${k}x: ${wrong} screen pixels are not their picture's, first ${first}`);
 }
 
@@ -238,5 +250,5 @@ async function screenshot(page, name) {
 module.exports = {
     RED, WHITE, LIME, PURPLE,
     assertOnScreen, assertSamePicture, box, canvasPixels, click, desktopPicture, differences, freshModuleEachTest, musclePixels,
-    openModule, pixel, scale, screenshot, setUp, startButtonEnabled, waitFor, waitForScene,
+    openModule, pixel, scale, screenPixels, screenshot, setUp, startButtonEnabled, waitFor, waitForScene,
 };

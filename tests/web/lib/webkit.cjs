@@ -216,13 +216,16 @@ class WebKitPage {
 }
 
 // A browser: the X server its pages are shown on, one page at a time.
-async function launchWebKit() {
+// screenScale: the screen's pixels per CSS pixel, GTK's own whole scale.
+async function launchWebKit({ screenScale = null } = {}) {
+    if (screenScale !== null && !Number.isInteger(screenScale))
+        throw new Error(`GTK scales windows by whole numbers only, not ${screenScale}`);
     const { server, display } = await startXvfb();
     const pages = new Set();
     return {
         display,
-        async newPage(size) {
-            const page = new WebKitPage(this, size);
+        async newPage({ width, height, deviceScaleFactor }) {
+            const page = new WebKitPage(this, { width, height, deviceScaleFactor: deviceScaleFactor ?? screenScale ?? 1 });
             pages.add(page);
             const close = page.close.bind(page);
             page.close = async () => {
