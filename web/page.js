@@ -1125,24 +1125,58 @@
         }
 
         // ---- The projector: the largest whole scale that fits ---------------
+        // Counted in the screen's own pixels, so that every picture pixel is a
+        // whole block of them: the browser's zoom and the system's display
+        // scaling change the page's CSS pixels, not the window. Never below
+        // what the zoom itself asks for, to the nearest whole number, so that
+        // Ctrl+plus enlarges (scrolling once the module no longer fits) and
+        // never shrinks. A touch tablet has no such zoom (it is pinched, and
+        // the page stays as laid out): there the module shows whole.
+        const coarse = window.matchMedia('(pointer: coarse)');
+        let devicePixels = 1; // screen pixels per picture pixel
         function fit() {
+            const ratio = window.devicePixelRatio || 1;
             const w = Math.max(layout.width, layout.about.width);
             const h = Math.max(MENU_BAR_HEIGHT + layout.height, layout.about.height);
-            const next = Math.max(1, Math.floor(Math.min(window.innerWidth / w, window.innerHeight / h)));
-            if (next !== scale || !root.style.zoom) {
-                scale = next;
+            const view = document.documentElement;
+            const screenWidth = view.clientWidth * ratio, screenHeight = view.clientHeight * ratio;
+            const fits = Math.floor(Math.min(screenWidth / w, screenHeight / h) + 1e-6);
+            const next = Math.max(1, fits, coarse.matches ? 1 : Math.round(ratio));
+            if (next !== devicePixels || next / ratio !== scale || !root.style.zoom) {
+                devicePixels = next;
+                scale = next / ratio;
                 root.style.zoom = String(scale);
-                setCursorScale(scale);
+                setCursorScale(Math.max(1, Math.round(scale)));
             }
-            // Centred on whole pixels of the screen, as the desktop centres it.
+            // Centred, at a place that is whole in both CSS and screen pixels:
+            // browsers snap a layer's place to either.
             const [sw, sh] = aboutShown ? [layout.about.width, layout.about.height]
                 : [layout.width, MENU_BAR_HEIGHT + layout.height];
-            const left = Math.floor((window.innerWidth - sw * scale) / 2);
-            const top = Math.floor((window.innerHeight - sh * scale) / 2);
-            root.style.left = Math.max(0, left) / scale + 'px';
-            root.style.top = Math.max(0, top) / scale + 'px';
+            let step = 1;
+            while (step < 20 && Math.abs(step * ratio - Math.round(step * ratio)) > 1e-4)
+                ++step;
+            const place = (room, size) => Math.max(0, step * Math.floor((room - size * scale) / 2 / step));
+            root.style.left = place(view.clientWidth, sw) / scale + 'px';
+            root.style.top = place(view.clientHeight, sh) / scale + 'px';
+        }
+        // A new zoom or display scaling that leaves the window's size in CSS
+        // pixels as it was fires no resize.
+        function watchRatio() {
+            const query = window.matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`);
+            query.addEventListener('change', function changed() {
+                query.removeEventListener('change', changed);
+                if (!quit) {
+                    fit();
+                    watchRatio();
+                }
+            });
         }
         window.addEventListener('resize', fit);
+        coarse.addEventListener('change', () => {
+            if (!quit)
+                fit();
+        });
+        watchRatio();
         fit();
 
         // ---- For the tests and the benchmark -----------------------------------
@@ -1158,6 +1192,7 @@
             firesPA: !!core._quelvane_fires_pa(),
             tick: ticks,
             scale,
+            devicePixels,
             quit,
             aboutShown,
         });
