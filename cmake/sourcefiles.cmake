@@ -5,12 +5,27 @@
 # tree, everything git does not track is left out, listed when the tarball is
 # made: build folders whatever their names, node_modules, the web edition's
 # output, editors' files. Outside a git tree (an unpacked tarball, say) the
-# patterns of CPACK_SOURCE_IGNORE_FILES stand.
+# patterns of CPACK_SOURCE_IGNORE_FILES stand, and every build folder is left
+# out too, whatever its name (a distribution's obj-x86_64-linux-gnu, say): a
+# folder holding a CMakeCache.txt.
 if(NOT CPACK_GENERATOR STREQUAL "TGZ" OR NOT CPACK_INSTALLED_DIRECTORIES)
     return()
 endif()
+string(REGEX REPLACE "([.+*?$(){}|])" "[\\1]" top "${CPACK_QUELVANE_SOURCE_DIR}")
+
+macro(leave_out_build_folders)
+    file(GLOB_RECURSE caches LIST_DIRECTORIES false "${CPACK_QUELVANE_SOURCE_DIR}/*/CMakeCache.txt")
+    foreach(cache IN LISTS caches)
+        get_filename_component(folder "${cache}" DIRECTORY)
+        file(RELATIVE_PATH folder "${CPACK_QUELVANE_SOURCE_DIR}" "${folder}")
+        string(REGEX REPLACE "([.+*?$(){}|])" "[\\1]" folder "${folder}")
+        list(APPEND CPACK_IGNORE_FILES "^${top}/${folder}/")
+    endforeach()
+endmacro()
+
 find_program(QUELVANE_GIT git)
 if(NOT QUELVANE_GIT)
+    leave_out_build_folders()
     return()
 endif()
 # The tree must be a git tree's top, not a folder that happens to lie in some
@@ -21,6 +36,7 @@ execute_process(
     RESULT_VARIABLE not_git OUTPUT_VARIABLE git_top OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
 file(REAL_PATH "${CPACK_QUELVANE_SOURCE_DIR}" source_top)
 if(not_git OR NOT git_top STREQUAL source_top)
+    leave_out_build_folders()
     return()
 endif()
 execute_process(
@@ -28,7 +44,6 @@ execute_process(
     WORKING_DIRECTORY ${CPACK_QUELVANE_SOURCE_DIR}
     OUTPUT_VARIABLE untracked COMMAND_ERROR_IS_FATAL ANY)
 
-string(REGEX REPLACE "([.+*?$(){}|])" "[\\1]" top "${CPACK_QUELVANE_SOURCE_DIR}")
 set(CPACK_IGNORE_FILES "^${top}/[.]git(/|$)")
 string(REPLACE "\n" ";" untracked "${untracked}")
 foreach(path IN LISTS untracked)

@@ -14,8 +14,7 @@ width=2048
 height=1536
 # shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
-command -v xrdb >/dev/null && command -v xrandr >/dev/null ||
-    { echo "FAIL: xrdb or xrandr is not installed (./dev installs them)" >&2; exit 1; }
+needs xrdb xrandr
 
 # The scene's neurons and the oscilloscope screen, in the window's own
 # coordinates at scale 1: left, top, width, height (below the menu bar).

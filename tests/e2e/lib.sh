@@ -5,6 +5,11 @@
 # screen reading, polling waits and the program's landmarks on screen.
 # The caller sets app to the program's path before sourcing this file.
 
+# shellcheck source=../needs.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../needs.sh"
+# The X server, and what reads its screen and drives its pointer and keys.
+needs Xvfb xdotool xprop import convert compare
+
 work="$(mktemp -d)"
 # The screen's size; a caller may set another before sourcing this file.
 width="${width:-1024}"
@@ -104,7 +109,7 @@ backdrop_window() {
 # under_openbox: a window manager on the server, as on any desktop, so that
 # the program's windows are inside its backdrop (inside=1).
 under_openbox() {
-    command -v openbox >/dev/null || { echo "FAIL: openbox is not installed (./dev installs it)" >&2; exit 1; }
+    needs openbox
     openbox --sm-disable >"$work/openbox.log" 2>&1 &
     lone_wm_pid=$!
     for _ in $(seq "$patience"); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' >/dev/null && break; sleep 0.1; done

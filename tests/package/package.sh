@@ -11,6 +11,9 @@
 set -uo pipefail
 
 build="$1"
+# shellcheck source=../needs.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../needs.sh"
+needs cpack dpkg-deb lintian desktop-file-validate appstreamcli readelf nm
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT # the end-to-end helpers replace this trap; see the end
 
@@ -81,6 +84,19 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" || pr
 [ "$problems" -eq 0 ] && echo "ok: package contents, dependencies, desktop entry and AppStream file"
 
 app="$root/usr/bin/quelvane"
+# Started on a private X server where there is one; where there is none, the
+# checks above decide: a problem fails the test, else it is skipped for this
+# last check alone.
+(needs Xvfb xdotool xprop import convert compare) >"$scratch/needs.log" 2>&1
+case $? in
+0) ;;
+77)
+    cat "$scratch/needs.log"
+    [ "$problems" -eq 0 ] || { echo "$problems check(s) failed" >&2; exit 1; }
+    exit 77
+    ;;
+*) cat "$scratch/needs.log" >&2; exit 1 ;;
+esac
 # shellcheck source=../e2e/lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
 failures=$problems
