@@ -13,7 +13,7 @@ const { after, describe, test } = require('node:test');
 const { launch } = require('./lib/browser.cjs');
 const {
     assertSamePicture, canvasPixels, click, desktopPicture, differences, musclePixels, openModule, setUp,
-    startButtonEnabled, waitFor,
+    waitFor,
 } = require('./lib/quelvane.cjs');
 
 // states: presses per neuron (1 excitatory, 2 inhibitory); the screen the run
@@ -39,7 +39,13 @@ const kRuns = [
     { states: '11111', soma: false, scope: 'OsciPA', fires: true },
 ];
 
-const running = async (page) => !(await startButtonEnabled(page));
+// A run goes on while the start button is disabled; with no button at all
+// (the input thrown at a run that had already ended quit the module) it does
+// not.
+const running = (page) => page.evaluate(() => {
+    const button = document.getElementById('ButDepart');
+    return !!button && (button.disabled || button.getAttribute('aria-disabled') === 'true');
+});
 
 // Everything a learner could do to the window, by mouse and keyboard; none of
 // it may act while a run goes on.

@@ -174,9 +174,18 @@ class WebKitPage {
         return [String(Math.round(x * this.density)), String(Math.round(y * this.density))];
     }
 
+    // The X server keeps input in order, and so do GTK and WebKit: input is
+    // waited for only before the page is next looked at.
     async input(args) {
         await run('xdotool', args, { env: { ...process.env, DISPLAY: this.browser.display } });
-        await this.ask('sync');
+        this.unsynced = true;
+    }
+
+    async settle() {
+        if (this.unsynced) {
+            this.unsynced = false;
+            await this.ask('sync');
+        }
     }
 
     async goto(url) {
@@ -191,12 +200,14 @@ class WebKitPage {
         const call = typeof f === 'function'
             ? `(${f})(...${JSON.stringify(args)})`
             : `(0, eval)(${JSON.stringify(f)})`;
+        await this.settle();
         const text = await this.ask('eval', { body: `return JSON.stringify({ v: await ${call} });` });
         return JSON.parse(text).v;
     }
 
     async screenshot() {
-        await this.ask('sync');
+        this.unsynced = true;
+        await this.settle();
         // What the engine drew reaches the X window after its frame.
         await new Promise((resolve) => setTimeout(resolve, 100));
         const dump = await run('xwd', ['-root', '-silent'], { env: { ...process.env, DISPLAY: this.browser.display } });
