@@ -73,14 +73,8 @@ int main(int argc, char **argv)
     save(assets::musclePicture(sim::MusclePicture::MuscleCont), folder, QStringLiteral("MuscleCont"),
         scale * 2);
 
-    const std::pair<assets::Glyph, const char *> glyphs[] = {
-        {assets::Glyph::ButSortir, "ButSortir"},
-        {assets::Glyph::ButHelp, "ButHelp"},
-        {assets::Glyph::ButEffacer, "ButEffacer"},
-        {assets::Glyph::ButDepart, "ButDepart"},
-    };
-    for (const auto &[which, name] : glyphs)
-        save(assets::glyph(which), folder, QString::fromLatin1(name), scale * 3);
+    for (sim::Glyph which : sim::kGlyphs)
+        save(assets::glyph(which), folder, QString::fromLatin1(sim::name(which)), scale * 3);
 
     QTextStream(stdout) << "Pictures written to " << folder.absolutePath() << '\n';
     return 0;

@@ -79,7 +79,7 @@
             const [r, g, b] = hexToRgb(hex);
             return new Uint32Array(new Uint8Array([r, g, b, 255]).buffer)[0];
         }));
-        const MENU_BAR_HEIGHT = 18;
+        const MENU_BAR_HEIGHT = layout.menuBarHeight;
         const HINT_DELAY_MS = 700;
         const HINT_SHOWN_MS = 10000;
 
@@ -353,7 +353,7 @@
             case 'marker':
                 e = element('div', spec.name, 'disc');
                 place(e, spec.place);
-                e.style.background = layout.palette16[6];
+                e.style.background = spec.fill;
                 e.setAttribute('aria-hidden', 'true');
                 e.style.zIndex = ++z;
                 break;
@@ -378,8 +378,6 @@
                 return null;
             }
             parent.appendChild(e);
-            for (const child of spec.children || [])
-                build(e, child);
             return e;
         }
 
@@ -401,8 +399,9 @@
             return svg;
         }
 
-        for (const spec of layout.children)
-            build(client, spec);
+        // The tree's components, each after its parent.
+        for (const spec of layout.components)
+            build(byName[spec.parent], spec);
 
         // The Tab order: the document's order, with the stacking kept by z-index.
         for (const name of layout.tabOrder)
@@ -463,7 +462,7 @@
 
         function describeScene() {
             for (let n = 1; n <= 5; ++n) {
-                const e = byName['Shape' + n];
+                const e = byName[layout.neurons[n - 1]];
                 e.setAttribute('aria-label', texts.neuronNames[n - 1]);
                 e.setAttribute('aria-description', texts.neuronStates[core._quelvane_neuron_state(n)]);
             }
