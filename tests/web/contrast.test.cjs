@@ -13,14 +13,13 @@ const fs = require('node:fs');
 const path = require('node:path');
 const { after, before, describe, test } = require('node:test');
 const { artifactsDir, launch } = require('./lib/browser.cjs');
-const { decodePng } = require('./lib/png.cjs');
-const { LIME, PURPLE, WHITE, box, canvasPixels, openModule, pixel, setUp } = require('./lib/quelvane.cjs');
+const { LIME, PURPLE, WHITE, box, canvasPixels, decodePicture, openModule, pixel, setUp } = require('./lib/quelvane.cjs');
 
 async function shot(page, name) {
     const bytes = await page.screenshot({ type: 'png' });
     if (name)
         fs.writeFileSync(path.join(artifactsDir(), `${name}.png`), bytes);
-    return decodePng(Buffer.from(bytes));
+    return decodePicture(page, bytes);
 }
 
 // How many pixels of the band 3 pixels wide all round a box changed from one

@@ -15,7 +15,6 @@ const fs = require('node:fs');
 const path = require('node:path');
 const { after, before, describe, test } = require('node:test');
 const { artifactsDir, launch } = require('./lib/browser.cjs');
-const { readPng } = require('./lib/png.cjs');
 const { LIME, PURPLE, box, canvasPixels, openModule, pixel, setUp } = require('./lib/quelvane.cjs');
 
 function found(tool) {
@@ -27,6 +26,20 @@ function found(tool) {
     }
 }
 const missing = !found('pdftoppm') && 'pdftoppm is not installed (poppler-utils; ./dev test installs it)';
+
+// A binary PPM file, as pdftoppm writes it, in RGBA as a canvas gives it.
+function readPpm(file) {
+    const bytes = fs.readFileSync(file);
+    const header = /^P6\s+(\d+)\s+(\d+)\s+255\s/.exec(bytes.toString('latin1', 0, 64));
+    if (!header)
+        throw new Error(`${file} is not a PPM file of 8-bit RGB`);
+    const [width, height] = [Number(header[1]), Number(header[2])];
+    const rgb = bytes.subarray(header[0].length);
+    const data = Buffer.alloc(width * height * 4, 255);
+    for (let i = 0; i < width * height; ++i)
+        rgb.copy(data, i * 4, i * 3, i * 3 + 3);
+    return { width, height, data };
+}
 
 // The box of the pixels that are not white paper.
 function inkBox(image) {
@@ -69,8 +82,8 @@ describe('printed', { skip: missing }, () => {
             }));
             const pages = /Pages:\s+(\d+)/.exec(execFileSync('pdfinfo', [pdf], { encoding: 'utf8' }));
             assert.equal(pages?.[1], '1', 'one page');
-            execFileSync('pdftoppm', ['-r', '96', '-png', '-singlefile', pdf, path.join(artifactsDir(), name)]);
-            const paper = readPng(path.join(artifactsDir(), `${name}.png`));
+            execFileSync('pdftoppm', ['-r', '96', '-singlefile', pdf, path.join(artifactsDir(), name)]);
+            const paper = readPpm(path.join(artifactsDir(), `${name}.ppm`));
             assert.ok(Math.abs(paper.width - 794) <= 1, `A4 at 96 dots per inch (${paper.width} pixels wide)`);
 
             // The window at its own size, whole, inside the margins.
@@ -104,9 +117,9 @@ describe('printed', { skip: missing }, () => {
             // module may sit half a pixel off the 96 dots' grid).
             const fine = 4;
             const crop = [ink.x * fine - 8, ink.y * fine - 8, ink.width * fine + 16, ink.height * fine + 16];
-            execFileSync('pdftoppm', ['-r', String(96 * fine), '-png', '-singlefile', '-x', String(crop[0]), '-y', String(crop[1]),
+            execFileSync('pdftoppm', ['-r', String(96 * fine), '-singlefile', '-x', String(crop[0]), '-y', String(crop[1]),
                 '-W', String(crop[2]), '-H', String(crop[3]), pdf, path.join(artifactsDir(), `${name}-fine`)]);
-            const close = readPng(path.join(artifactsDir(), `${name}-fine.png`));
+            const close = readPpm(path.join(artifactsDir(), `${name}-fine.ppm`));
             const edge = inkBox(close);
             const scene = await canvasPixels(page, 'Image1');
             const sceneBox = await box(page, 'Image1');
