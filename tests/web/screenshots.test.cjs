@@ -16,8 +16,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const { after, before, describe, test } = require('node:test');
 const { artifactsDir, launch } = require('./lib/browser.cjs');
-const { decodePng } = require('./lib/png.cjs');
-const { box, canvasPixels, click, musclePixels, openModule, setUp, startButtonEnabled, waitFor } = require('./lib/quelvane.cjs');
+const { box, canvasPixels, click, decodePicture, musclePixels, openModule, setUp, startButtonEnabled, waitFor } = require('./lib/quelvane.cjs');
 
 // A CSS length in screen pixels, which the page keeps whole: layout rounds
 // CSS pixels to 1/64, so a whole number of screen pixels may come back a
@@ -75,7 +74,7 @@ async function upArrow(page) {
     const cursor = await page.evaluate(() => getComputedStyle(document.getElementById('Shape1')).cursor);
     const match = /^url\("data:image\/png;base64,([^"]+)"\) (\d+) (\d+)/.exec(cursor);
     assert.ok(match, `an up-arrow picture of the page's own: ${cursor.slice(0, 60)}`);
-    return { image: decodePng(Buffer.from(match[1], 'base64')), hot: [Number(match[2]), Number(match[3])] };
+    return { image: await decodePicture(page, Buffer.from(match[1], 'base64')), hot: [Number(match[2]), Number(match[3])] };
 }
 
 const kShots = [
@@ -168,7 +167,7 @@ describe('screenshots', () => {
                     Math.abs(windowBox.y + windowBox.height / 2 - height / 2) <= 1, 'the window is centred');
                 const file = path.join(artifactsDir(), `page-${name}.png`);
                 fs.writeFileSync(file, await page.screenshot({ type: 'png' }));
-                const shot = decodePng(fs.readFileSync(file));
+                const shot = await decodePicture(page, fs.readFileSync(file));
                 assert.equal(shot.width, Math.round(width * density));
                 // The oscilloscope's panel covers the lower right of the scene.
                 const muscle = (await musclePixels(page)).front;
@@ -214,7 +213,7 @@ describe('screenshots', () => {
                 }
                 const file = path.join(artifactsDir(), `page-${name}.png`);
                 fs.writeFileSync(file, await page.screenshot({ type: 'png' }));
-                const shot = decodePng(fs.readFileSync(file));
+                const shot = await decodePicture(page, fs.readFileSync(file));
                 const muscle = (await musclePixels(page)).front;
                 for (const id of ['Oscillo', muscle])
                     assertSharp(shot, await canvasPixels(page, id), await box(page, id), k, id, [], zoom);
