@@ -15,10 +15,9 @@
 const assert = require('node:assert/strict');
 const { after, before, describe, test } = require('node:test');
 const { engine, launch } = require('./lib/browser.cjs');
-const { decodePng } = require('./lib/png.cjs');
 const {
-    assertOnScreen, box, canvasPixels, click, musclePixels, openModule, screenPixels, screenshot, setUp, startButtonEnabled,
-    waitFor,
+    assertOnScreen, box, canvasPixels, click, decodePicture, musclePixels, openModule, screenPixels, screenshot, setUp,
+    startButtonEnabled, waitFor,
 } = require('./lib/quelvane.cjs');
 
 // The black backdrop all round the window.
@@ -41,7 +40,7 @@ async function upArrow(page) {
     const cursor = await page.evaluate(() => getComputedStyle(document.getElementById('Shape1')).cursor);
     const match = /^url\("data:image\/png;base64,([^"]+)"\) (\d+) (\d+)/.exec(cursor);
     assert.ok(match, `an up-arrow picture of the page's own: ${cursor.slice(0, 60)}`);
-    return { image: decodePng(Buffer.from(match[1], 'base64')), hot: [Number(match[2]), Number(match[3])] };
+    return { image: await decodePicture(page, Buffer.from(match[1], 'base64')), hot: [Number(match[2]), Number(match[3])] };
 }
 
 const kShots = [

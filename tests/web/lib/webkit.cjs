@@ -13,7 +13,7 @@
 const { execFile, spawn } = require('node:child_process');
 const fs = require('node:fs');
 const path = require('node:path');
-const { encodePng } = require('./png.cjs');
+const zlib = require('node:zlib');
 
 // Big enough for the largest window the tests open, 2560 x 1600.
 const kScreen = [2560, 1600];
@@ -64,6 +64,28 @@ function readXwd(dump, width, height) {
             data.set([(word >>> 16) & 255, (word >>> 8) & 255, word & 255, 255], (y * width + x) * 4);
         }
     return { width, height, data };
+}
+
+// RGBA pixels as a PNG file's bytes, for a person to look at.
+function encodePng(image) {
+    const chunk = (type, body) => {
+        const head = Buffer.alloc(8);
+        head.writeUInt32BE(body.length, 0);
+        head.write(type, 4, 'latin1');
+        const crc = Buffer.alloc(4);
+        crc.writeUInt32BE(zlib.crc32(Buffer.concat([head.subarray(4), body])), 0);
+        return Buffer.concat([head, body, crc]);
+    };
+    const header = Buffer.alloc(13);
+    header.writeUInt32BE(image.width, 0);
+    header.writeUInt32BE(image.height, 4);
+    header.set([8, 6, 0, 0, 0], 8);
+    const stride = image.width * 4;
+    const raw = Buffer.alloc((stride + 1) * image.height);
+    for (let y = 0; y < image.height; ++y)
+        image.data.copy(raw, y * (stride + 1) + 1, y * stride, (y + 1) * stride);
+    return Buffer.concat([Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]),
+        chunk('IHDR', header), chunk('IDAT', zlib.deflateSync(raw, { level: 1 })), chunk('IEND', Buffer.alloc(0))]);
 }
 
 const kButtons = { left: 1, middle: 2, right: 3 };
@@ -205,13 +227,19 @@ class WebKitPage {
         return JSON.parse(text).v;
     }
 
-    async screenshot() {
+    // The window's pixels on the X screen, and as a PNG file's bytes.
+    async screenshotPixels() {
         this.unsynced = true;
         await this.settle();
         // What the engine drew reaches the X window after its frame.
         await new Promise((resolve) => setTimeout(resolve, 100));
         const dump = await run('xwd', ['-root', '-silent'], { env: { ...process.env, DISPLAY: this.browser.display } });
-        return encodePng(readXwd(dump, this.width * this.density, this.height * this.density));
+        const image = readXwd(dump, this.width * this.density, this.height * this.density);
+        return { image, png: encodePng(image) };
+    }
+
+    async screenshot() {
+        return (await this.screenshotPixels()).png;
     }
 
     async bringToFront() {}
