@@ -5,7 +5,8 @@
 # tracked files and nothing else, then unpacks it, configures, builds and runs
 # the core, picture and window tests from the unpacked tree as a Debian
 # package's build does (and the browser and end-to-end tests' skips there),
-# configures it
+# builds the package there and from another folder under umask 077 to see the
+# same bytes, configures it
 # without tests to see that it then needs no test framework, checks its
 # formatting as the test command would there, and makes the tarball again from
 # it: outside its own git tree, the same files must come out.
@@ -137,6 +138,32 @@ grep -E -q "web-page [.]+[ *]+${expected_page}" "$scratch/ctest-skips.log" &&
 }
 [ ! -s "$scratch/installed.log" ] && pass "no test installed or downloaded anything" ||
     fail "tests called installers: $(cat "$scratch/installed.log")"
+
+# The same sources built in another folder, by a builder whose umask keeps
+# everything private, and without the tests, make the same package byte for
+# byte, dated noon UTC on the release day (no git here to say otherwise).
+elsewhere="$scratch/elsewhere/q"
+mkdir -p "$elsewhere"
+tar -xzf "$tarball" -C "$elsewhere" --strip-components=1
+if (umask 077 && as_debian_builds cmake -S "$elsewhere" -B "$elsewhere/obj-x86_64-linux-gnu" -DBUILD_TESTING=OFF &&
+    as_debian_builds nice -n 10 cmake --build "$elsewhere/obj-x86_64-linux-gnu" -j"$(nproc)") >"$scratch/elsewhere.log" 2>&1 &&
+    (unset SOURCE_DATE_EPOCH && cd "$obj" && cpack -G DEB -B "$scratch/deb-one") >>"$scratch/elsewhere.log" 2>&1 &&
+    (unset SOURCE_DATE_EPOCH && umask 077 && cd "$elsewhere/obj-x86_64-linux-gnu" && cpack -G DEB -B "$scratch/deb-two") \
+        >>"$scratch/elsewhere.log" 2>&1; then
+    one="$(ls "$scratch"/deb-one/quelvane_*.deb)" two="$(ls "$scratch"/deb-two/quelvane_*.deb)"
+    release="$(date -u -d "$(sed -n 's/^set(QUELVANE_RELEASE_DATE \(.*\))$/\1/p' "$tree/CMakeLists.txt") 12:00" '+%Y-%m-%d %H:%M')"
+    if cmp "$one" "$two" >&2; then
+        pass "built in another folder, under umask 077 and without the tests, the package is the same byte for byte"
+    else
+        fail "the package differs when built in another folder under umask 077 (contents, first then second):"
+        diff <(dpkg-deb -c "$one") <(dpkg-deb -c "$two") >&2
+    fi
+    [ -z "$(dpkg-deb -c "$one" | grep -v -F " $release ")" ] && pass "its files are dated $release, the release day" ||
+        fail "the package's files are not all dated $release: $(dpkg-deb -c "$one" | grep -v -F " $release " | head -3)"
+else
+    tail -n 30 "$scratch/elsewhere.log" >&2
+    fail "the tree does not build or package in another folder under umask 077"
+fi
 
 # Configured without its tests, the tree looks for no test framework and,
 # without its benchmarks, for no benchmark library: a contributor who only
