@@ -39,7 +39,10 @@ async function decodePicture(page, png) {
             file[i] = binary.charCodeAt(i);
         const bitmap = await createImageBitmap(new Blob([file], { type: 'image/png' }),
             { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
-        const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+        // A canvas of the document, never shown: every engine has one.
+        const canvas = document.createElement('canvas');
+        canvas.width = bitmap.width;
+        canvas.height = bitmap.height;
         const context = canvas.getContext('2d');
         context.drawImage(bitmap, 0, 0);
         const pixels = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
