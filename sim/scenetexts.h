@@ -36,6 +36,12 @@ inline constexpr std::array<ComponentName, 9> kComponentNames = {{
 // states, the marker is never seen, the motoneuron's hotspot does nothing.
 inline constexpr std::array<std::string_view, 3> kOnScreenOnly = {"MuscleCont", "ShapeElec", "ShapeMoton"};
 
+// The scene's picture, whose hotspots are read out one by one.
+inline constexpr std::string_view kScenePictureName
+    = "Schéma : cinq neurones présynaptiques reliés à un motoneurone";
+// 0 <= state <= 2: the legend's disc of that state, "Couleur d'un neurone excitateur"...
+std::string legendDiscName(int state);
+
 // 1 <= neuron <= 5: "Neurone 1" ... "Neurone 5"
 std::string neuronName(int neuron);
 // 0 <= state <= 2: "inactif", "excitateur", "inhibiteur", as in the legend
@@ -50,12 +56,10 @@ std::string_view electrodePlaceText(bool atSoma);
 // Said when the learner moves it: "Électrode sur l'axone du motoneurone".
 std::string electrodeMoveSentence(bool atSoma);
 
-inline constexpr std::string_view kScopeName = "Oscilloscope";
 // What a screen shows, as a sentence of its own: "Écran vide", "Potentiel d'action
 // enregistré au niveau de l'axone"...
 std::string scopeText(ScopePicture picture);
 
-inline constexpr std::string_view kMuscleName = "Muscle";
 // The muscle seen in front: "relâché" or "contracté".
 std::string_view muscleStateText(MusclePicture front);
 

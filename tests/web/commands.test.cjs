@@ -9,11 +9,10 @@
 
 const assert = require('node:assert/strict');
 const { describe, test } = require('node:test');
-const { decodePng } = require('./lib/png.cjs');
 const {
     RED, WHITE, LIME, PURPLE,
-    assertSamePicture, box, canvasPixels, click, desktopPicture, differences, musclePixels, freshModuleEachTest, pixel,
-    setUp, startButtonEnabled, waitFor, waitForScene,
+    assertOnScreen, assertSamePicture, box, canvasPixels, click, decodePicture, desktopPicture, differences, musclePixels,
+    freshModuleEachTest, pixel, screenshot, setUp, startButtonEnabled, waitFor, waitForScene,
 } = require('./lib/quelvane.cjs');
 
 const shown = (page, id) => page.evaluate((elementId) => {
@@ -35,7 +34,7 @@ async function playRun(page) {
 
 // A page that is all black: what a quit module leaves.
 async function allBlack(page) {
-    const image = decodePng(Buffer.from(await page.screenshot({ type: 'png' })));
+    const image = await decodePicture(page, await page.screenshot({ type: 'png' }));
     for (let i = 0; i < image.data.length; i += 4)
         if (image.data[i] !== 0 || image.data[i + 1] !== 0 || image.data[i + 2] !== 0)
             return false;
@@ -281,6 +280,12 @@ describe('commands of the window', () => {
             assert.ok(await shown(page, 'FormQuelvane'), `${key} brings the window back`);
             assertSamePicture(await canvasPixels(page, 'Image1'), scene, `scene after the About box (${key})`);
             assertSamePicture(await scope(page), screen, `screen after the About box (${key})`);
+            // And on the screen, not only in the canvases.
+            await page.mouse.move(0, 0);
+            const shot = await screenshot(page, `after-about-${key}`);
+            assertOnScreen(shot, scene, await box(page, 'Image1'), 1, `the scene on screen after the About box (${key})`,
+                [await box(page, 'PanelO')]);
+            assertOnScreen(shot, screen, await box(page, 'Oscillo'), 1, `the trace on screen after the About box (${key})`);
             assert.equal((await musclePixels(page)).front, 'MuscleRel');
         }
         await click(page, 'Aide2');

@@ -8,10 +8,10 @@
 'use strict';
 
 const assert = require('node:assert/strict');
+const fs = require('node:fs');
 const path = require('node:path');
 const { after, afterEach, before, beforeEach } = require('node:test');
 const { artifactsDir, launch, open, pageUrl } = require('./browser.cjs');
-const { readPng, shrink, writePng } = require('./png.cjs');
 
 const RED = [255, 0, 0], WHITE = [255, 255, 255], LIME = [0, 255, 0], PURPLE = [128, 0, 128];
 
@@ -27,6 +27,31 @@ async function waitFor(what, condition, timeoutMs = 15000) {
             throw new Error(`timed out waiting until ${what}`);
         await new Promise((resolve) => setTimeout(resolve, 20));
     }
+}
+
+// A PNG (a screenshot, a data URL's picture) decoded by the browser, in the
+// page: { width, height, data } in RGBA, as a canvas's getImageData gives it.
+async function decodePicture(page, png) {
+    const { width, height, bytes } = await page.evaluate(async (base64) => {
+        const binary = atob(base64);
+        const file = new Uint8Array(binary.length);
+        for (let i = 0; i < binary.length; ++i)
+            file[i] = binary.charCodeAt(i);
+        const bitmap = await createImageBitmap(new Blob([file], { type: 'image/png' }),
+            { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+        // A canvas of the document, never shown: every engine has one.
+        const canvas = document.createElement('canvas');
+        canvas.width = bitmap.width;
+        canvas.height = bitmap.height;
+        const context = canvas.getContext('2d');
+        context.drawImage(bitmap, 0, 0);
+        const pixels = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+        let text = '';
+        for (let i = 0; i < pixels.length; i += 0x8000)
+            text += String.fromCharCode.apply(null, pixels.subarray(i, i + 0x8000));
+        return { width: bitmap.width, height: bitmap.height, bytes: btoa(text) };
+    }, Buffer.from(png).toString('base64'));
+    return { width, height, data: Buffer.from(bytes, 'base64') };
 }
 
 // A canvas's own pixels, as { width, height, data } in RGBA.
@@ -75,34 +100,58 @@ function assertSamePicture(actual, expected, name) {
         return;
     const dir = artifactsDir();
     if (Number.isFinite(count)) {
-        writePng(path.join(dir, `${name}-page.png`), actual);
-        writePng(path.join(dir, `${name}-expected.png`), expected);
+        writeRaw(path.join(dir, `${name}-page.pam`), actual);
+        writeRaw(path.join(dir, `${name}-expected.pam`), expected);
     }
     assert.fail(`${name}: ${count} pixel(s) differ, ${first.join('; ')} (pictures in ${dir})`);
 }
 
+// Raw RGBA pixels in a PAM file, as the desktop program's picture tool writes
+// them: a few lines of text, then the pixels.
+function readRaw(file) {
+    const bytes = fs.readFileSync(file);
+    const end = bytes.indexOf('ENDHDR\n');
+    const header = bytes.toString('latin1', 0, end);
+    const field = (name) => Number(new RegExp(`^${name} (\\d+)$`, 'm').exec(header)?.[1]);
+    const width = field('WIDTH'), height = field('HEIGHT');
+    if (!header.startsWith('P7\n') || field('DEPTH') !== 4 || field('MAXVAL') !== 255)
+        throw new Error(`${file} is not a PAM file of RGBA bytes`);
+    return { width, height, data: bytes.subarray(end + 7, end + 7 + width * height * 4) };
+}
+
+function writeRaw(file, image) {
+    const header = `P7\nWIDTH ${image.width}\nHEIGHT ${image.height}\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n`;
+    fs.writeFileSync(file, Buffer.concat([Buffer.from(header, 'latin1'), Buffer.from(image.data)]));
+}
+
 // The desktop program's pictures, written at their own size by its picture
-// tool (muscles at twice and glyphs at three times the scale asked for).
+// tool.
 function desktopPicture(name) {
     const dir = process.env.QUELVANE_DESKTOP_PICTURES;
     if (!dir)
         throw new Error('QUELVANE_DESKTOP_PICTURES is not set: run the browser tests through ctest');
-    const image = readPng(path.join(dir, `${name}.png`));
-    if (name.startsWith('Muscle'))
-        return shrink(image, 2);
-    if (name.startsWith('But'))
-        return shrink(image, 3);
-    return image;
+    return readRaw(path.join(dir, `${name}.pam`));
 }
 
-// The page's box of an element, in CSS pixels of the viewport.
+// The page's box of an element, in CSS pixels of the viewport, where the
+// pointer goes. WebKit's getBoundingClientRect leaves CSS zoom out (a probe
+// says whether this engine does); there the box is scaled by the zoom of the
+// element and its ancestors.
 async function box(page, id) {
     const rect = await page.evaluate((elementId) => {
         const element = document.getElementById(elementId);
         if (!element)
             return null;
+        const probe = document.createElement('div');
+        probe.style.cssText = 'position: absolute; zoom: 2; width: 10px; height: 10px';
+        document.body.appendChild(probe);
+        const zoomCounted = probe.getBoundingClientRect().width === 20;
+        probe.remove();
+        let zoom = 1;
+        for (let e = element; e && !zoomCounted; e = e.parentElement)
+            zoom *= parseFloat(getComputedStyle(e).zoom) || 1;
         const r = element.getBoundingClientRect();
-        return { x: r.x, y: r.y, width: r.width, height: r.height };
+        return { x: r.x * zoom, y: r.y * zoom, width: r.width * zoom, height: r.height * zoom };
     }, id);
     if (!rect)
         throw new Error(`no element #${id} on the page`);
@@ -182,19 +231,68 @@ async function setUp(page, states, electrodeAtSoma = true) {
 // The muscle picture that is seen: of the two at the same place, the one in
 // front at the centre of their place.
 async function musclePixels(page) {
-    const front = await page.evaluate(() => {
-        const r = document.getElementById('MuscleRel').getBoundingClientRect();
-        const stack = document.elementsFromPoint(r.x + r.width / 2, r.y + r.height / 2);
-        const muscle = stack.find((element) => element.id === 'MuscleRel' || element.id === 'MuscleCont');
+    const r = await box(page, 'MuscleRel');
+    const front = await page.evaluate(([x, y]) => {
+        const muscle = document.elementsFromPoint(x, y).find((e) => e.id === 'MuscleRel' || e.id === 'MuscleCont');
         return muscle ? muscle.id : null;
-    });
+    }, [r.x + r.width / 2, r.y + r.height / 2]);
     if (!front)
         throw new Error('no muscle picture shows at its place');
     return { front, image: await canvasPixels(page, front) };
 }
 
+// A CSS length in screen pixels, which the page keeps whole: layout rounds
+// CSS pixels to 1/64, so a whole number of screen pixels may come back a
+// hair off.
+function screenPixels(cssPixels, density, what) {
+    const exact = cssPixels * density;
+    const whole = Math.round(exact);
+    assert.ok(Math.abs(exact - whole) < 0.05, `${what} sits on whole screen pixels (${exact})`);
+    return whole;
+}
+
+// The screenshot's pixels over a canvas are the canvas's, each k x k times,
+// where no panel lies over it (covers: boxes in CSS pixels) and the screenshot
+// reaches (a module larger than the browser window is partly scrolled away).
+function assertOnScreen(shot, canvas, place, k, name, covers = [], density = 1) {
+    const covered = (x, y) => covers.some((c) => x >= c.x * density && x < (c.x + c.width) * density &&
+        y >= c.y * density && y < (c.y + c.height) * density);
+    const left = screenPixels(place.x, density, `${name}'s left`), top = screenPixels(place.y, density, `${name}'s top`);
+    assert.equal(screenPixels(place.width, density, `${name}'s width`), canvas.width * k, `${name}: ${k} screen pixels a pixel`);
+    let wrong = 0, seen = 0, first = '';
+    for (let y = 0; y < canvas.height * k; ++y)
+        for (let x = 0; x < canvas.width * k; ++x) {
+            if (left + x < 0 || top + y < 0 || left + x >= shot.width || top + y >= shot.height || covered(left + x, top + y))
+                continue;
+            ++seen;
+            const s = ((top + y) * shot.width + left + x) * 4;
+            const c = (Math.floor(y / k) * canvas.width + Math.floor(x / k)) * 4;
+            if (shot.data[s] !== canvas.data[c] || shot.data[s + 1] !== canvas.data[c + 1] || shot.data[s + 2] !== canvas.data[c + 2]) {
+                if (!wrong)
+                    first = `(${x},${y}) is ${[...shot.data.subarray(s, s + 3)]}, picture ${[...canvas.data.subarray(c, c + 3)]}`;
+                ++wrong;
+            }
+        }
+    assert.ok(seen > 0, `${name} shows`);
+    assert.equal(wrong, 0, `${name} at ${k}x: ${wrong} screen pixels are not their picture's, first ${first}`);
+}
+
+// The page as it shows, decoded; kept in the artifacts folder as name.png.
+// (WebKit's pages read the X screen's pixels themselves.)
+async function screenshot(page, name) {
+    if (page.screenshotPixels) {
+        const { png, image } = await page.screenshotPixels();
+        fs.writeFileSync(path.join(artifactsDir(), `${name}.png`), png);
+        return image;
+    }
+    const bytes = Buffer.from(await page.screenshot({ type: 'png' }));
+    fs.writeFileSync(path.join(artifactsDir(), `${name}.png`), bytes);
+    return decodePicture(page, bytes);
+}
+
 module.exports = {
     RED, WHITE, LIME, PURPLE,
-    assertSamePicture, box, canvasPixels, click, desktopPicture, differences, freshModuleEachTest, musclePixels,
-    openModule, pixel, scale, setUp, startButtonEnabled, waitFor, waitForScene,
+    assertOnScreen, assertSamePicture, box, canvasPixels, click, decodePicture, desktopPicture, differences,
+    freshModuleEachTest, musclePixels, openModule, pixel, scale, screenPixels, screenshot, setUp, startButtonEnabled,
+    waitFor, waitForScene,
 };
