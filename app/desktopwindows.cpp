@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <xcb/randr.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -95,6 +96,10 @@ DesktopWindows::DesktopWindows(TEcranNoir &backdrop, QWidget &form, QWidget &abo
         setWindowClass(connection, held);
         for (size_t i = 0; i < std::size(names); ++i)
             m_atoms[i] = atom(connection, cookies[i]);
+        // Qt asks for the extension's events itself.
+        const xcb_query_extension_reply_t *randr = xcb_get_extension_data(connection, &xcb_randr_id);
+        if (randr && randr->present)
+            m_screenChangeEvent = uint8_t(randr->first_event + XCB_RANDR_SCREEN_CHANGE_NOTIFY);
         qApp->installNativeEventFilter(this);
     } else {
         // A Wayland compositor lets no program put a window inside another:
@@ -163,7 +168,14 @@ bool DesktopWindows::nativeEventFilter(const QByteArray &, void *message, qintpt
 {
     const auto *event = static_cast<const xcb_generic_event_t *>(message);
     const auto backdrop = xcb_window_t(m_backdrop.winId());
-    switch (event->response_type & 0x7f) {
+    const uint8_t type = event->response_type & 0x7f;
+    // The root window's new size comes with no change of Qt's screens when
+    // every output is off.
+    if (type == m_screenChangeEvent && m_screenChangeEvent != 0) {
+        QTimer::singleShot(0, this, &DesktopWindows::fitToScreen);
+        return false;
+    }
+    switch (type) {
     case XCB_MAP_NOTIFY:
         if (reinterpret_cast<const xcb_map_notify_event_t *>(event)->window == backdrop)
             m_shown = true;
@@ -244,16 +256,26 @@ void DesktopWindows::fitToScreen()
         return;
     if (QWindow *handle = m_backdrop.windowHandle())
         handle->setScreen(m_screen);
-    // With every output off Qt knows of no screen but a fake one of no size;
-    // the X server's root window is still there, and what it shows is seen
-    // when an output comes back.
-    if (m_x11 && m_screen->geometry().isEmpty()) {
-        const xcb_screen_t *root = xcb_setup_roots_iterator(xcb_get_setup(x11Connection())).data;
-        const int ratio = std::max(1, qRound(m_backdrop.devicePixelRatio()));
-        ui::setAreaWithoutScreen(QRect(0, 0, root->width_in_pixels / ratio, root->height_in_pixels / ratio));
+    // What can be seen lies within the X server's root window, at the size it
+    // has now. With every output off Qt knows of no screen but a fake one, of
+    // no size or of the root window's size when it was first asked (the root
+    // may have shrunk since, its one output left off for want of a mode that
+    // fits): what the root shows is then what is seen once an output comes
+    // back.
+    QRect area = ui::screenArea();
+    if (m_x11) {
+        xcb_connection_t *connection = x11Connection();
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        if (auto *size = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, root), nullptr)) {
+            const int ratio = std::max(1, qRound(m_backdrop.devicePixelRatio()));
+            const QRect whole(0, 0, size->width / ratio, size->height / ratio);
+            std::free(size);
+            if (m_screen->geometry().isEmpty())
+                ui::setAreaWithoutScreen(whole);
+            area = ui::screenArea().intersected(whole);
+        }
     }
-    const QRect area = ui::screenArea();
-    if (m_backdrop.geometry() != area)
+    if (!area.isEmpty() && m_backdrop.geometry() != area)
         m_backdrop.setGeometry(area);
 }
 

@@ -53,6 +53,7 @@ private:
     bool m_iconSet = false;
     bool m_shown = false; // the backdrop mapped
     bool m_managed = false; // by a window manager
+    uint8_t m_screenChangeEvent = 0; // the X server's, for a new size of the root window
     enum Atom { WmProtocols, WmDeleteWindow, WmState, NetWmState, NetWmStateFullScreen, NetActiveWindow };
     uint32_t m_atoms[NetActiveWindow + 1] = {};
 };
