@@ -176,23 +176,6 @@ bool DesktopWindows::nativeEventFilter(const QByteArray &, void *message, qintpt
         return false;
     }
     switch (type) {
-    case XCB_FOCUS_IN: {
-        // A window manager gives the focus to the backdrop, the window it
-        // knows, at a click on a pop-up menu's opening too; the window in
-        // front inside it is to have it, at once: Qt's own request, made with
-        // the time of the last event it saw, may come too late for the X
-        // server, which would then leave the keyboard on the backdrop, where
-        // every key is lost while the simulation window is shown.
-        const auto *focus = reinterpret_cast<const xcb_focus_in_event_t *>(event);
-        QWidget &front = m_about.isVisible() ? m_about : m_form;
-        if (focus->event == backdrop && focus->detail != XCB_NOTIFY_DETAIL_POINTER && front.isVisible()) {
-            xcb_connection_t *connection = x11Connection();
-            xcb_set_input_focus(
-                connection, XCB_INPUT_FOCUS_PARENT, xcb_window_t(front.winId()), XCB_CURRENT_TIME);
-            xcb_flush(connection);
-        }
-        return false;
-    }
     case XCB_MAP_NOTIFY:
         if (reinterpret_cast<const xcb_map_notify_event_t *>(event)->window == backdrop)
             m_shown = true;
