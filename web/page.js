@@ -1299,7 +1299,11 @@
         // A new zoom or display scaling that leaves the window's size in CSS
         // pixels as it was fires no resize.
         function watchRatio() {
-            const query = window.matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`);
+            const ratio = window.devicePixelRatio || 1;
+            let query = window.matchMedia(`(resolution: ${ratio}dppx)`);
+            // Safari before 16 knows only its own name for it.
+            if (query.media === 'not all')
+                query = window.matchMedia(`(-webkit-device-pixel-ratio: ${ratio})`);
             query.addEventListener('change', function changed() {
                 query.removeEventListener('change', changed);
                 if (!quit) {
