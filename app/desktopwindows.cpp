@@ -181,14 +181,14 @@ bool DesktopWindows::nativeEventFilter(const QByteArray &, void *message, qintpt
     const auto *event = static_cast<const xcb_generic_event_t *>(message);
     const auto backdrop = xcb_window_t(m_backdrop.winId());
     const uint8_t type = event->response_type & 0x7f;
-    // Qt reads the monitors again when the X server says the screen changed
-    // (RandR's events, or the root window's configure event that xrandr's
-    // monitor requests bring), but of a monitor that keeps its name and
-    // changes its place or size on a root window of unchanged size it tells
-    // nothing: its QScreen keeps the old geometry for good. Such is a
-    // monitor taken away and put back at another size before the program
-    // had read the first change, one change to Qt. From the first change on,
-    // the monitors are read from the X server.
+    // Qt reads the monitors again on RandR's events and on the root
+    // window's configure event (which xrandr's monitor requests bring), but a
+    // monitor it finds again under its name with another place or size, on a
+    // root window of unchanged size, it updates without a word: its QScreen
+    // keeps the old geometry for good. So it goes when a monitor is taken
+    // away and put back at another size before the program has read the
+    // first change. From the first change on, the primary monitor is read
+    // from the X server.
     const bool rootChanged = type == XCB_CONFIGURE_NOTIFY
         && reinterpret_cast<const xcb_configure_notify_event_t *>(event)->window
             == xcb_setup_roots_iterator(xcb_get_setup(x11Connection())).data->root;
