@@ -1300,8 +1300,35 @@
         // the page stays as laid out): there the module shows whole.
         const coarse = window.matchMedia('(pointer: coarse)');
         let devicePixels = 1; // screen pixels per picture pixel
+        // WebKit's zoom (Safari's Cmd+plus) leaves devicePixelRatio as it was:
+        // the page only gets fewer and larger CSS pixels, and a resize while
+        // the window keeps its size. The zoom is the part of that change that
+        // devicePixelRatio does not follow: none in Chromium and Firefox, whose
+        // ratio follows their zoom. A pinch (the visual viewport's own scale)
+        // or a new size of the window is no zoom. A page opened already
+        // zoomed cannot tell.
+        let pageZoom = 1;
+        let lastView = null;
+        function followZoom() {
+            const vv = window.visualViewport;
+            const now = {
+                outer: [window.outerWidth, window.outerHeight],
+                size: vv ? [vv.width, vv.height] : [window.innerWidth, window.innerHeight],
+                pinched: vv ? Math.abs(vv.scale - 1) > 1e-3 : false,
+                ratio: window.devicePixelRatio || 1,
+            };
+            const was = lastView;
+            lastView = now;
+            if (!was || now.pinched || was.pinched || now.outer[0] !== was.outer[0] || now.outer[1] !== was.outer[1])
+                return;
+            const across = was.size[0] / now.size[0], down = was.size[1] / now.size[1];
+            const leftOut = across * was.ratio / now.ratio;
+            if (Math.abs(across - down) <= 1e-3 * across && Math.abs(leftOut - 1) > 0.01)
+                pageZoom *= leftOut;
+        }
         function fit() {
-            const ratio = window.devicePixelRatio || 1;
+            followZoom();
+            const ratio = (window.devicePixelRatio || 1) * pageZoom;
             const w = Math.max(layout.width, layout.about.width);
             const h = Math.max(MENU_BAR_HEIGHT + layout.height, layout.about.height);
             const view = document.documentElement;
@@ -1366,6 +1393,7 @@
             tick: ticks,
             scale,
             devicePixels,
+            pageZoom,
             core: coreKind,
             quit,
             aboutShown,
