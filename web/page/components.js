@@ -17,6 +17,7 @@ function pageComponents(layout, m) {
         form: null,
         client: null,
         scope: null, // the oscilloscope's canvas
+        pictures: [], // the scene's, the muscles' and the oscilloscope's canvases
         element,
         applyFont,
         build,
@@ -155,6 +156,7 @@ function pageComponents(layout, m) {
             byName[spec.name] = e;
             place(e, spec.place);
             showScene(e);
+            view.pictures.push(e);
             e.style.zIndex = ++z;
             break;
         }
@@ -164,6 +166,7 @@ function pageComponents(layout, m) {
             byName[spec.name] = e;
             place(e, spec.place);
             paint(e, picture(KIND.muscle, spec.picture, false), 0, spec.place[2]);
+            view.pictures.push(e);
             withHint(e, spec.hint);
             e.setAttribute('aria-hidden', 'true');
             e.style.zIndex = ++z;
@@ -175,6 +178,7 @@ function pageComponents(layout, m) {
             byName[spec.name] = e;
             place(e, spec.place);
             view.scope = e;
+            view.pictures.push(e);
             e.style.zIndex = ++z;
             break;
         case 'hotspot':

@@ -35,8 +35,60 @@ function pageFit(layout, state, m) {
     // never shrinks. A touch tablet has no such zoom (it is pinched, and
     // the page stays as laid out): there the module shows whole.
     const coarse = window.matchMedia('(pointer: coarse)');
+    // WebKit's zoom (Safari's Cmd+plus) leaves devicePixelRatio as it was:
+    // the page only gets fewer and larger CSS pixels, and a resize while the
+    // window keeps its size. The zoom is the part of that change that
+    // devicePixelRatio does not follow: none in Chromium and Firefox, whose
+    // ratio follows their zoom. A pinch (the visual viewport's own scale) or a
+    // new size of the window is no zoom. A page opened already zoomed cannot
+    // tell.
+    let lastView = null;
+    function followZoom() {
+        const vv = window.visualViewport;
+        const now = {
+            outer: [window.outerWidth, window.outerHeight],
+            size: vv ? [vv.width, vv.height] : [window.innerWidth, window.innerHeight],
+            pinched: vv ? Math.abs(vv.scale - 1) > 1e-3 : false,
+            ratio: window.devicePixelRatio || 1,
+        };
+        const was = lastView;
+        lastView = now;
+        if (!was || now.pinched || was.pinched || now.outer[0] !== was.outer[0] || now.outer[1] !== was.outer[1])
+            return;
+        const across = was.size[0] / now.size[0], down = was.size[1] / now.size[1];
+        const leftOut = across * was.ratio / now.ratio;
+        if (Math.abs(across - down) <= 1e-3 * across && Math.abs(leftOut - 1) > 0.01)
+            state.pageZoom *= leftOut;
+    }
+
+    // WebKit paints a canvas on whole CSS pixels of the layer it is drawn in:
+    // zoomed to a box that is not (1.5 CSS pixels a picture pixel on a screen
+    // of twice the density, an iPad's), a picture is stretched to the next
+    // whole CSS pixel and some of its columns land a screen pixel off. Laid
+    // out at its own size and scaled by a transform, it is painted on whole
+    // pixels of its own, which the transform puts on whole screen pixels.
+    // WebKit is the engine whose boxes leave CSS zoom out; the others paint
+    // canvases on the screen's pixels and keep the zoom.
+    const boxesLeaveZoomOut = (() => {
+        const probe = document.createElement('div');
+        probe.style.cssText = 'position: absolute; visibility: hidden; zoom: 2; width: 10px; height: 10px';
+        document.body.appendChild(probe);
+        const width = probe.getBoundingClientRect().width;
+        probe.remove();
+        return width < 15;
+    })();
+    function scalePictures() {
+        for (const c of m.view.pictures) {
+            c.style.width = c.width / state.scale + 'px';
+            c.style.height = c.height / state.scale + 'px';
+            c.style.transformOrigin = '0 0';
+            c.style.transform = `scale(${state.scale})`;
+        }
+    }
+
     function fit() {
-        const ratio = window.devicePixelRatio || 1;
+        followZoom();
+        const ratio = (window.devicePixelRatio || 1) * state.pageZoom;
         const w = Math.max(layout.width, layout.about.width);
         const h = Math.max(MENU_BAR_HEIGHT + layout.height, layout.about.height);
         const view = document.documentElement;
@@ -47,6 +99,8 @@ function pageFit(layout, state, m) {
             state.devicePixels = next;
             state.scale = next / ratio;
             root.style.zoom = String(state.scale);
+            if (boxesLeaveZoomOut)
+                scalePictures();
             m.pictures.setCursorScale(Math.max(1, Math.round(state.scale)));
             root.style.setProperty('--finger-item', Math.max(22, Math.ceil(44 / state.scale)) + 'px');
         }

@@ -125,6 +125,7 @@ function start(core) {
         tick: state.ticks,
         scale: state.scale,
         devicePixels: state.devicePixels,
+        pageZoom: state.pageZoom,
         core: coreKind,
         quit: state.quit,
         aboutShown: state.aboutShown,

@@ -15,6 +15,7 @@ function pageState() {
         aboutShown: false,
         scale: 1, // the module's CSS zoom
         devicePixels: 1, // screen pixels per picture pixel
+        pageZoom: 1, // the browser's zoom that devicePixelRatio leaves out (WebKit's)
         openMenus: [], // the open menus, outermost first
         openBarItem: null, // the menu bar's item whose menu is open
         // Where the keyboard's focus goes back to when a menu closes, a run
