@@ -117,12 +117,7 @@ describe('screenshots', () => {
     });
 
     for (const [name, width, height, density, k] of kShots) {
-        // Known: at a CSS zoom that is not whole (1.5 on a screen of twice the
-        // density), WebKitGTK draws the scene with some columns of screen
-        // pixels a pixel off; the picture stays sharp.
-        const known = engine() === 'webkit' && k % density !== 0 &&
-            'WebKitGTK places some columns of the scene one screen pixel off at a CSS zoom of 1.5';
-        test(`${name}: ${width} x ${height} at density ${density}, the module at ${k} screen pixels a pixel and sharp`, { todo: known }, async () => {
+        test(`${name}: ${width} x ${height} at density ${density}, the module at ${k} screen pixels a pixel and sharp`, async () => {
             const { page } = density === 1 ? await openModule(browser, { width, height })
                 : await openModule(await browserAt(density), { width, height, deviceScaleFactor: null });
             try {
@@ -238,6 +233,40 @@ describe('screenshots', () => {
                 before = width;
                 const windowBox = await box(page, 'FormQuelvane');
                 assert.ok(windowBox.x >= 0 && windowBox.y >= 0, `${name}: the window starts inside the page`);
+            }
+        } finally {
+            await page.close();
+        }
+    });
+
+    // Safari's zoom (Cmd+plus) is WebKit's page zoom, which leaves
+    // devicePixelRatio at 1 and only gives the page fewer, larger CSS pixels:
+    // the module must still never get smaller on screen, and keep whole
+    // screen pixels a picture pixel, in the same 1920 x 1080 window.
+    test('Safari\'s zoom on the open page from 100 % to 300 % and back: never smaller, sharp, scrolling once too big', { skip: engine() !== 'webkit' && 'WebKit\'s own page zoom' }, async () => {
+        const { page } = await openModule(browser, { width: 1920, height: 1080 });
+        try {
+            let before = 0;
+            for (const [zoom, k] of [[1, 2], [1.25, 2], [2, 2], [3, 3], [1, 2]]) {
+                const name = `${Math.round(zoom * 100)} %`;
+                await page.setZoom(zoom);
+                // The page's resize comes before the next frame.
+                await waitFor(`${name}: the page zoomed`, () => page.evaluate((z) => new Promise((resolve) =>
+                    requestAnimationFrame(() => resolve(Math.abs(window.innerWidth * z - 1920) <= 1))), zoom));
+                const state = await page.evaluate(() => window.quelvane.state());
+                assert.equal(state.devicePixels, k, `${name}: ${k} screen pixels a pixel (${JSON.stringify(state)})`);
+                const width = (await box(page, 'Image1')).width * zoom;
+                assert.ok(Math.abs(width - 411 * k) < 0.05, `${name}: ${k} screen pixels a pixel (the scene ${width} wide)`);
+                if (zoom !== 1 || !before)
+                    assert.ok(width >= before - 0.05, `${name}: the module is not smaller than before (${width} < ${before})`);
+                before = width;
+                const windowBox = await box(page, 'FormQuelvane');
+                assert.ok(windowBox.x >= 0 && windowBox.y >= 0, `${name}: the window starts inside the page`);
+                const shot = await screenshot(page, `page-safari-zoom-${Math.round(zoom * 100)}`);
+                const muscle = (await musclePixels(page)).front;
+                const covers = { Image1: [await box(page, 'PanelO')], Oscillo: [], [muscle]: [] };
+                for (const id of ['Image1', 'Oscillo', muscle])
+                    assertOnScreen(shot, await canvasPixels(page, id), await box(page, id), k, `${name}: ${id}`, covers[id], zoom);
             }
         } finally {
             await page.close();

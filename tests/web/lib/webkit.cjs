@@ -110,6 +110,7 @@ class WebKitPage {
         this.width = width;
         this.height = height;
         this.density = deviceScaleFactor;
+        this.zoom = 1;
         this.listeners = { console: [], pageerror: [] };
         this.waiting = new Map();
         this.nextId = 1;
@@ -193,7 +194,14 @@ class WebKitPage {
     at(x, y) {
         this.x = x;
         this.y = y;
-        return [String(Math.round(x * this.density)), String(Math.round(y * this.density))];
+        const k = this.density * this.zoom;
+        return [String(Math.round(x * k)), String(Math.round(y * k))];
+    }
+
+    // The browser's zoom, as Safari's Cmd+plus sets it: WebKit's page zoom.
+    async setZoom(level) {
+        await this.ask('zoom', { level });
+        this.zoom = level;
     }
 
     // The X server keeps input in order, and so do GTK and WebKit: input is
