@@ -243,7 +243,7 @@ describe('screenshots', () => {
     // devicePixelRatio at 1 and only gives the page fewer, larger CSS pixels:
     // the module must still never get smaller on screen, and keep whole
     // screen pixels a picture pixel, in the same 1920 x 1080 window.
-    test('Safari\'s zoom on the open page from 100 % to 300 % and back: never smaller, sharp, scrolling once too big', { skip: engine() !== 'webkit' && 'WebKit\'s own page zoom' }, async () => {
+    test('Safari\'s zoom on the open page from 100 % to 300 % and back: never smaller, sharp, the pop-up and hints at the pointer', { skip: engine() !== 'webkit' && 'WebKit\'s own page zoom' }, async () => {
         const { page } = await openModule(browser, { width: 1920, height: 1080 });
         try {
             let before = 0;
@@ -267,6 +267,24 @@ describe('screenshots', () => {
                 const covers = { Image1: [await box(page, 'PanelO')], Oscillo: [], [muscle]: [] };
                 for (const id of ['Image1', 'Oscillo', muscle])
                     assertOnScreen(shot, await canvasPixels(page, id), await box(page, id), k, `${name}: ${id}`, covers[id], zoom);
+                // The pop-up still opens at the pointer, and the hint below it.
+                const neuron = await box(page, 'Shape3');
+                const at = { x: Math.round(neuron.x + neuron.width / 2), y: Math.round(neuron.y + neuron.height / 2) };
+                await page.mouse.click(at.x, at.y, { button: 'right' });
+                await waitFor(`${name}: the pop-up shows`, async () => (await box(page, 'PopupMenu1')).width > 0);
+                const popup = await box(page, 'PopupMenu1');
+                assert.ok(Math.abs(popup.x - at.x) <= 1 && Math.abs(popup.y - at.y) <= 1,
+                    `${name}: the pop-up opens at the pointer (${popup.x},${popup.y} for ${at.x},${at.y})`);
+                await page.keyboard.press('Escape');
+                const other = await box(page, 'Shape2');
+                const rest = { x: Math.round(other.x + other.width / 2), y: Math.round(other.y + other.height / 2) };
+                await page.mouse.move(rest.x, rest.y);
+                await waitFor(`${name}: the hint shows`, async () => (await box(page, 'hint')).width > 0);
+                const hint = await box(page, 'hint'), pageScale = k / zoom;
+                assert.ok(Math.abs(hint.x - (rest.x + 2 * pageScale)) <= 1 && Math.abs(hint.y - (rest.y + 17 * pageScale)) <= 1,
+                    `${name}: the hint shows below the pointer (${hint.x},${hint.y} for ${rest.x},${rest.y})`);
+                await page.mouse.move(0, 0);
+                await waitFor(`${name}: the hint goes`, async () => (await box(page, 'hint')).width === 0);
             }
         } finally {
             await page.close();
