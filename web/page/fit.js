@@ -58,7 +58,9 @@ function pageFit(layout, state, m) {
         const across = was.size[0] / now.size[0], down = was.size[1] / now.size[1];
         const leftOut = across * was.ratio / now.ratio;
         if (Math.abs(across - down) <= 1e-3 * across && Math.abs(leftOut - 1) > 0.01)
-            state.pageZoom *= leftOut;
+            // Rid of the visual viewport's float rounding, which would tip a
+            // ratio of 3.5 (175 % on a screen of twice the density) under.
+            state.pageZoom = Math.round(state.pageZoom * leftOut * 1e6) / 1e6;
     }
 
     // WebKit paints a canvas on whole CSS pixels of the layer it is drawn in:
@@ -67,8 +69,9 @@ function pageFit(layout, state, m) {
     // whole CSS pixel and some of its columns land a screen pixel off. Laid
     // out at its own size and scaled by a transform, it is painted on whole
     // pixels of its own, which the transform puts on whole screen pixels.
-    // WebKit is the engine whose boxes leave CSS zoom out; the others paint
-    // canvases on the screen's pixels and keep the zoom.
+    // WebKit's own zoom counts as the module's. WebKit is the engine whose
+    // boxes leave CSS zoom out; the others paint canvases on the screen's
+    // pixels and keep the zoom.
     const boxesLeaveZoomOut = (() => {
         const probe = document.createElement('div');
         probe.style.cssText = 'position: absolute; visibility: hidden; zoom: 2; width: 10px; height: 10px';
@@ -78,11 +81,12 @@ function pageFit(layout, state, m) {
         return width < 15;
     })();
     function scalePictures() {
+        const zoom = state.scale * state.pageZoom;
         for (const c of m.view.pictures) {
-            c.style.width = c.width / state.scale + 'px';
-            c.style.height = c.height / state.scale + 'px';
+            c.style.width = c.width / zoom + 'px';
+            c.style.height = c.height / zoom + 'px';
             c.style.transformOrigin = '0 0';
-            c.style.transform = `scale(${state.scale})`;
+            c.style.transform = `scale(${zoom})`;
         }
     }
 
