@@ -94,12 +94,13 @@ DesktopWindows::DesktopWindows(TEcranNoir &backdrop, QWidget &form, QWidget &abo
             window->windowHandle()->installEventFilter(this);
         }
         setWindowClass(connection, held);
-        for (size_t i = 0; i < std::size(names); ++i)
-            m_atoms[i] = atom(connection, cookies[i]);
-        // Qt asks for the extension's events itself.
+        // Qt asked for the screens' changes at start-up, and so knows the
+        // extension already: no round trip.
         const xcb_query_extension_reply_t *randr = xcb_get_extension_data(connection, &xcb_randr_id);
         if (randr && randr->present)
-            m_screenChangeEvent = uint8_t(randr->first_event + XCB_RANDR_SCREEN_CHANGE_NOTIFY);
+            m_randrEvents = randr->first_event;
+        for (size_t i = 0; i < std::size(names); ++i)
+            m_atoms[i] = atom(connection, cookies[i]);
         qApp->installNativeEventFilter(this);
     } else {
         // A Wayland compositor lets no program put a window inside another:
@@ -124,11 +125,22 @@ DesktopWindows::DesktopWindows(TEcranNoir &backdrop, QWidget &form, QWidget &abo
     backdrop.installEventFilter(this);
     // Any change of the screens is a reason to look again: when monitors
     // change quickly one after another, not every change names the primary.
-    const auto lookAgain = [this] { QTimer::singleShot(0, this, &DesktopWindows::followPrimaryScreen); };
-    connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, lookAgain);
-    connect(qGuiApp, &QGuiApplication::screenAdded, this, lookAgain);
-    connect(qGuiApp, &QGuiApplication::screenRemoved, this, lookAgain);
+    connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, &DesktopWindows::lookAgain);
+    connect(qGuiApp, &QGuiApplication::screenAdded, this, &DesktopWindows::lookAgain);
+    connect(qGuiApp, &QGuiApplication::screenRemoved, this, &DesktopWindows::lookAgain);
     followPrimaryScreen();
+}
+
+void DesktopWindows::lookAgain()
+{
+    // Once for a burst of changes.
+    if (m_lookPending)
+        return;
+    m_lookPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_lookPending = false;
+        followPrimaryScreen();
+    });
 }
 
 bool DesktopWindows::eventFilter(QObject *watched, QEvent *event)
@@ -169,10 +181,23 @@ bool DesktopWindows::nativeEventFilter(const QByteArray &, void *message, qintpt
     const auto *event = static_cast<const xcb_generic_event_t *>(message);
     const auto backdrop = xcb_window_t(m_backdrop.winId());
     const uint8_t type = event->response_type & 0x7f;
-    // The root window's new size comes with no change of Qt's screens when
-    // every output is off.
-    if (type == m_screenChangeEvent && m_screenChangeEvent != 0) {
-        QTimer::singleShot(0, this, &DesktopWindows::fitToScreen);
+    // Qt reads the monitors again on RandR's events and on the root
+    // window's configure event (which xrandr's monitor requests bring), but a
+    // monitor it finds again under its name with another place or size, on a
+    // root window of unchanged size, it updates without a word: its QScreen
+    // keeps the old geometry for good. So it goes when a monitor is taken
+    // away and put back at another size before the program has read the
+    // first change. From the first change on, the primary monitor is read
+    // from the X server.
+    const bool rootChanged = type == XCB_CONFIGURE_NOTIFY
+        && reinterpret_cast<const xcb_configure_notify_event_t *>(event)->window
+            == xcb_setup_roots_iterator(xcb_get_setup(x11Connection())).data->root;
+    if (rootChanged
+        || (m_randrEvents
+            && (type == m_randrEvents + XCB_RANDR_SCREEN_CHANGE_NOTIFY
+                || type == m_randrEvents + XCB_RANDR_NOTIFY))) {
+        m_screensChanged = true;
+        lookAgain();
         return false;
     }
     switch (type) {
@@ -256,27 +281,52 @@ void DesktopWindows::fitToScreen()
         return;
     if (QWindow *handle = m_backdrop.windowHandle())
         handle->setScreen(m_screen);
-    // What can be seen lies within the X server's root window, at the size it
-    // has now. With every output off Qt knows of no screen but a fake one, of
-    // no size or of the root window's size when it was first asked (the root
-    // may have shrunk since, its one output left off for want of a mode that
-    // fits): what the root shows is then what is seen once an output comes
-    // back.
-    QRect area = ui::screenArea();
-    if (m_x11) {
-        xcb_connection_t *connection = x11Connection();
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-        if (auto *size = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, root), nullptr)) {
-            const int ratio = std::max(1, qRound(m_backdrop.devicePixelRatio()));
-            const QRect whole(0, 0, size->width / ratio, size->height / ratio);
-            std::free(size);
-            if (m_screen->geometry().isEmpty())
-                ui::setAreaWithoutScreen(whole);
-            area = ui::screenArea().intersected(whole);
-        }
-    }
-    if (!area.isEmpty() && m_backdrop.geometry() != area)
+    // At start-up Qt has just read the monitors. With every output off it
+    // knows of no screen but a fake one of no size.
+    const QRect area = m_x11 && (m_screensChanged || m_screen->geometry().isEmpty())
+        ? primaryMonitorOnServer()
+        : ui::screenArea();
+    if (m_backdrop.geometry() != area)
         m_backdrop.setGeometry(area);
+}
+
+QRect DesktopWindows::primaryMonitorOnServer() const
+{
+    // The primary monitor, or the first active one, as Qt chooses; with none
+    // active the root window, which is still there, and what it shows is seen
+    // when an output comes back. Qt's logical pixels keep a screen's corner
+    // where it is and divide its size by the scale.
+    xcb_connection_t *connection = x11Connection();
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    // The root window at the size it has now: it may have shrunk since the
+    // program started, its one output left off for want of a mode that fits.
+    QRect area(0, 0, screen->width_in_pixels, screen->height_in_pixels);
+    if (auto *root
+        = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, screen->root), nullptr)) {
+        area.setSize(QSize(root->width, root->height));
+        std::free(root);
+    }
+    if (m_randrEvents) {
+        auto *monitors = xcb_randr_get_monitors_reply(
+            connection, xcb_randr_get_monitors(connection, screen->root, 1), nullptr);
+        const xcb_randr_monitor_info_t *chosen = nullptr;
+        if (monitors) {
+            for (auto it = xcb_randr_get_monitors_monitors_iterator(monitors); it.rem;
+                 xcb_randr_monitor_info_next(&it)) {
+                if (it.data->width == 0 || it.data->height == 0)
+                    continue;
+                if (!chosen || it.data->primary)
+                    chosen = it.data;
+                if (it.data->primary)
+                    break;
+            }
+        }
+        if (chosen)
+            area = QRect(chosen->x, chosen->y, chosen->width, chosen->height);
+        std::free(monitors);
+    }
+    const qreal ratio = m_screen ? m_screen->devicePixelRatio() : 1;
+    return QRect(area.topLeft(), QSize(qRound(area.width() / ratio), qRound(area.height() / ratio)));
 }
 
 void DesktopWindows::place(QWidget &window)

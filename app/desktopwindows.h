@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 
+class QRect;
 class QScreen;
 class QWidget;
 class TEcranNoir;
@@ -39,8 +40,10 @@ protected:
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
 private:
+    void lookAgain();
     void followPrimaryScreen();
     void fitToScreen();
+    QRect primaryMonitorOnServer() const;
     void place(QWidget &window);
     void tellWherePlaced(QWidget &window);
     void askForFullScreenAndFocus(uint32_t time);
@@ -53,7 +56,9 @@ private:
     bool m_iconSet = false;
     bool m_shown = false; // the backdrop mapped
     bool m_managed = false; // by a window manager
-    uint8_t m_screenChangeEvent = 0; // the X server's, for a new size of the root window
+    bool m_lookPending = false;
+    uint8_t m_randrEvents = 0; // the first of RandR's event codes; 0 without it
+    bool m_screensChanged = false; // since start-up, as the X server said
     enum Atom { WmProtocols, WmDeleteWindow, WmState, NetWmState, NetWmStateFullScreen, NetActiveWindow };
     uint32_t m_atoms[NetActiveWindow + 1] = {};
 };

@@ -12,18 +12,14 @@
 namespace ui {
 
 namespace {
-QRect g_areaWithoutScreen;
 constexpr const char *kHeld = "quelvaneHeldInside";
 } // namespace
 
 QRect screenArea()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->geometry() : QRect();
-    return area.isEmpty() ? g_areaWithoutScreen : area;
+    return screen ? screen->geometry() : QRect();
 }
-
-void setAreaWithoutScreen(const QRect &area) { g_areaWithoutScreen = area; }
 
 void holdInside(QWidget &window) { window.setProperty(kHeld, true); }
 

@@ -17,9 +17,7 @@ void centreOnScreen(QWidget &window);
 // it places it, and centreOnScreen leaves it where it is.
 void holdInside(QWidget &window);
 
-// The primary screen's area, or, when the window system reports no active
-// screen at all (every output off), the area given by setAreaWithoutScreen.
+// The primary screen's area.
 QRect screenArea();
-void setAreaWithoutScreen(const QRect &area);
 
 } // namespace ui

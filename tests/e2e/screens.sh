@@ -4,9 +4,10 @@
 # The real program on a desktop of two monitors (RandR monitors of one X
 # screen, as a projector beside a laptop makes them), the primary one on the
 # right: backdrop and window on the primary monitor, following it when it
-# changes size or another becomes the primary one; started with no active
-# output at all, or left with none by a root window that shrinks, the window
-# whole on the screen. The window is each time the
+# changes size (also faster than the program reads the changes) or another
+# becomes the primary one; started with no active output at all, or left with
+# none by a root window that shrinks, the window whole on the screen. The
+# window is each time the
 # same pixels as on a single-monitor screen.
 #   screens.sh path/to/quelvane
 set -uo pipefail
@@ -58,6 +59,18 @@ xrandr --delmonitor right
 xrandr --setmonitor '*right' 800/211x600/158+1024+0 none
 wait_until "the module follows the primary monitor to 800 x 600" shown_on 1024 0 800 600 &&
     pass "the primary monitor at 800 x 600: the backdrop covers it again, the window centred on it"
+
+# --- The primary monitor changes while the program is busy -----------------------
+# Taken away and put back at another size before the program reads the first
+# change, the monitor comes back under its name, on a screen of the same size:
+# one change of its size. (A loaded machine made this a matter of chance.)
+kill -STOP "$app_pid"
+xrandr --delmonitor right
+xrandr --setmonitor '*right' 900/237x700/185+1024+0 none
+kill -CONT "$app_pid"
+wait_until "the module follows the primary monitor to 900 x 700, changed while it was busy" \
+    shown_on 1024 0 900 700 &&
+    pass "the primary monitor changed at once to 900 x 700: the backdrop covers it, the window centred on it"
 
 # --- The other monitor becomes the primary one -----------------------------------
 xrandr --delmonitor right

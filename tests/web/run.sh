@@ -23,4 +23,12 @@ esac
 [ -d "${NODE_PATH%%:*}/puppeteer-core" ] ||
     skip "the browser tests' drivers are not installed in ${NODE_PATH%%:*} (./dev test installs them with npm ci)"
 [ -f "$QUELVANE_WEB_PAGE" ] || skip "the page $QUELVANE_WEB_PAGE was not built (see the web-page test)"
-exec node --test --test-reporter=spec "$1"
+# The browsers keep their settings and caches in a home folder of the test's
+# own: a distribution's build gives none that can be written, and tests side
+# by side would share the user's.
+home="$(mktemp -d)"
+HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache" XDG_DATA_HOME="$home/.local/share" \
+    node --test --test-reporter=spec "$1"
+status=$?
+rm -rf "$home"
+exit "$status"

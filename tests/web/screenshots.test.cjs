@@ -117,12 +117,7 @@ describe('screenshots', () => {
     });
 
     for (const [name, width, height, density, k] of kShots) {
-        // Known: at a CSS zoom that is not whole (1.5 on a screen of twice the
-        // density), WebKitGTK draws the scene with some columns of screen
-        // pixels a pixel off; the picture stays sharp.
-        const known = engine() === 'webkit' && k % density !== 0 &&
-            'WebKitGTK places some columns of the scene one screen pixel off at a CSS zoom of 1.5';
-        test(`${name}: ${width} x ${height} at density ${density}, the module at ${k} screen pixels a pixel and sharp`, { todo: known }, async () => {
+        test(`${name}: ${width} x ${height} at density ${density}, the module at ${k} screen pixels a pixel and sharp`, async () => {
             const { page } = density === 1 ? await openModule(browser, { width, height })
                 : await openModule(await browserAt(density), { width, height, deviceScaleFactor: null });
             try {
@@ -243,4 +238,67 @@ describe('screenshots', () => {
             await page.close();
         }
     });
+
+    // Safari's zoom (Cmd+plus) is WebKit's page zoom, which leaves
+    // devicePixelRatio as it was and only gives the page fewer, larger CSS
+    // pixels: the module must still never get smaller on screen, and keep
+    // whole screen pixels a picture pixel. In a 1920 x 1080 window, and in a
+    // 1280 x 800 one on a screen of twice the density (a laptop's).
+    const kSafariZooms = [
+        // window, screen pixels per CSS pixel, [zoom, screen pixels a pixel]
+        [1920, 1080, 1, [[1, 2], [1.25, 2], [2, 2], [3, 3], [1, 2]]],
+        [1280, 800, 2, [[1, 3], [1.25, 3], [1.5, 3], [1.75, 4], [2, 4], [1, 3]]],
+    ];
+    for (const [width, height, density, zooms] of engine() === 'webkit' ? kSafariZooms : []) {
+        test(`Safari's zoom in ${width} x ${height} at density ${density}, from 100 % to ${Math.max(...zooms.map(([z]) => z)) * 100} % and back: never smaller, sharp, the pop-up and hints at the pointer`, async () => {
+            const { page } = density === 1 ? await openModule(browser, { width, height })
+                : await openModule(await browserAt(density), { width, height, deviceScaleFactor: null });
+            try {
+                let before = 0;
+                for (const [zoom, k] of zooms) {
+                    const name = `${Math.round(zoom * 100)} %`;
+                    await page.setZoom(zoom);
+                    // The page's resize comes before the next frame.
+                    await waitFor(`${name}: the page zoomed`, () => page.evaluate((z, w) => new Promise((resolve) =>
+                        requestAnimationFrame(() => resolve(Math.abs(window.innerWidth * z - w) <= 1))), zoom, width));
+                    const state = await page.evaluate(() => window.quelvane.state());
+                    assert.equal(state.devicePixels, k, `${name}: ${k} screen pixels a pixel (${JSON.stringify(state)})`);
+                    const scene = (await box(page, 'Image1')).width * zoom * density;
+                    assert.ok(Math.abs(scene - 411 * k) < 0.05, `${name}: ${k} screen pixels a pixel (the scene ${scene} wide)`);
+                    if (zoom !== 1 || !before)
+                        assert.ok(scene >= before - 0.05, `${name}: the module is not smaller than before (${scene} < ${before})`);
+                    before = scene;
+                    const windowBox = await box(page, 'FormQuelvane');
+                    assert.ok(windowBox.x >= 0 && windowBox.y >= 0, `${name}: the window starts inside the page`);
+                    const shot = await screenshot(page, `page-safari-zoom-${density}x-${Math.round(zoom * 100)}`);
+                    const muscle = (await musclePixels(page)).front;
+                    const covers = { Image1: [await box(page, 'PanelO')], Oscillo: [], [muscle]: [] };
+                    for (const id of ['Image1', 'Oscillo', muscle])
+                        assertOnScreen(shot, await canvasPixels(page, id), await box(page, id), k, `${name}: ${id}`, covers[id], zoom * density);
+                    // The pop-up still opens at the pointer, and the hint below
+                    // it, to the picture pixel.
+                    const pageScale = k / zoom / density, near = Math.max(1, pageScale);
+                    const neuron = await box(page, 'Shape3');
+                    const at = { x: Math.round(neuron.x + neuron.width / 2), y: Math.round(neuron.y + neuron.height / 2) };
+                    await page.mouse.click(at.x, at.y, { button: 'right' });
+                    await waitFor(`${name}: the pop-up shows`, async () => (await box(page, 'PopupMenu1')).width > 0);
+                    const popup = await box(page, 'PopupMenu1');
+                    assert.ok(Math.abs(popup.x - at.x) <= near && Math.abs(popup.y - at.y) <= near,
+                        `${name}: the pop-up opens at the pointer (${popup.x},${popup.y} for ${at.x},${at.y})`);
+                    await page.keyboard.press('Escape');
+                    const other = await box(page, 'Shape2');
+                    const rest = { x: Math.round(other.x + other.width / 2), y: Math.round(other.y + other.height / 2) };
+                    await page.mouse.move(rest.x, rest.y);
+                    await waitFor(`${name}: the hint shows`, async () => (await box(page, 'hint')).width > 0);
+                    const hint = await box(page, 'hint');
+                    assert.ok(Math.abs(hint.x - (rest.x + 2 * pageScale)) <= near && Math.abs(hint.y - (rest.y + 17 * pageScale)) <= near,
+                        `${name}: the hint shows below the pointer (${hint.x},${hint.y} for ${rest.x},${rest.y})`);
+                    await page.mouse.move(0, 0);
+                    await waitFor(`${name}: the hint goes`, async () => (await box(page, 'hint')).width === 0);
+                }
+            } finally {
+                await page.close();
+            }
+        });
+    }
 });

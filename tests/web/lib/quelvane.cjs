@@ -255,8 +255,10 @@ function screenPixels(cssPixels, density, what) {
 // where no panel lies over it (covers: boxes in CSS pixels) and the screenshot
 // reaches (a module larger than the browser window is partly scrolled away).
 function assertOnScreen(shot, canvas, place, k, name, covers = [], density = 1) {
-    const covered = (x, y) => covers.some((c) => x >= c.x * density && x < (c.x + c.width) * density &&
-        y >= c.y * density && y < (c.y + c.height) * density);
+    // On whole screen pixels too, give or take layout's rounding.
+    const edge = (cssPixels) => Math.round(cssPixels * density);
+    const covered = (x, y) => covers.some((c) => x >= edge(c.x) && x < edge(c.x + c.width) &&
+        y >= edge(c.y) && y < edge(c.y + c.height));
     const left = screenPixels(place.x, density, `${name}'s left`), top = screenPixels(place.y, density, `${name}'s top`);
     assert.equal(screenPixels(place.width, density, `${name}'s width`), canvas.width * k, `${name}: ${k} screen pixels a pixel`);
     let wrong = 0, seen = 0, first = '';

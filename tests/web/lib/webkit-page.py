@@ -13,7 +13,8 @@ screen's, so that what is tested is what a person would see.
 Commands: {"id": N, "op": "goto", "url": U}, {"id": N, "op": "reload"},
 {"id": N, "op": "eval", "body": JS} (the body of an async function whose
 result is a string), {"id": N, "op": "sync"} (the X events sent so far
-handled, then two frames drawn), {"id": N, "op": "close"}. Answers:
+handled, then two frames drawn), {"id": N, "op": "zoom", "level": Z} (the
+page zoom, as a browser's zoom command sets it), {"id": N, "op": "close"}. Answers:
 {"id": N, "value": V} or {"id": N, "error": E}; and unasked
 {"event": "ready", "window": XID}, {"event": "console", "text": T}."""
 
@@ -113,6 +114,9 @@ def main():
             # are handed to the page before the frames are waited for.
             Gdk.Display.get_default().sync()
             GLib.idle_add(lambda: evaluate(ident, TWO_FRAMES) and False, priority=GLib.PRIORITY_LOW)
+        elif op == "zoom":
+            view.set_zoom_level(message["level"])
+            send({"id": ident, "value": ""})
         elif op == "close":
             send({"id": ident, "value": ""})
             loop.quit()

@@ -110,6 +110,7 @@ class WebKitPage {
         this.width = width;
         this.height = height;
         this.density = deviceScaleFactor;
+        this.zoom = 1;
         this.listeners = { console: [], pageerror: [] };
         this.waiting = new Map();
         this.nextId = 1;
@@ -193,7 +194,14 @@ class WebKitPage {
     at(x, y) {
         this.x = x;
         this.y = y;
-        return [String(Math.round(x * this.density)), String(Math.round(y * this.density))];
+        const k = this.density * this.zoom;
+        return [String(Math.round(x * k)), String(Math.round(y * k))];
+    }
+
+    // The browser's zoom, as Safari's Cmd+plus sets it: WebKit's page zoom.
+    async setZoom(level) {
+        await this.ask('zoom', { level });
+        this.zoom = level;
     }
 
     // The X server keeps input in order, and so do GTK and WebKit: input is
@@ -260,6 +268,9 @@ async function launchWebKit({ screenScale = null } = {}) {
     if (screenScale !== null && !Number.isInteger(screenScale))
         throw new Error(`GTK scales windows by whole numbers only, not ${screenScale}`);
     const { server, display } = await startXvfb();
+    // Not left behind by a test that ends without closing its browser.
+    const stop = () => server.kill();
+    process.on('exit', stop);
     const pages = new Set();
     return {
         display,
@@ -276,6 +287,7 @@ async function launchWebKit({ screenScale = null } = {}) {
         },
         async close() {
             await Promise.all([...pages].map((p) => p.close()));
+            process.off('exit', stop);
             const ended = new Promise((resolve) => server.on('exit', resolve));
             server.kill();
             await ended;
