@@ -296,11 +296,12 @@ private:
 };
 
 // The simulation window or the About box held inside the backdrop: no longer
-// a window, but still named as one, so that a screen reader says where it is.
+// a window, but still named as one, and the box still a dialog, so that a
+// screen reader says where it is as it does on a bare X server.
 class AccessibleInsideWindow : public AccessibleContainer {
 public:
-    explicit AccessibleInsideWindow(QWidget *widget)
-        : AccessibleContainer(widget, QAccessible::Grouping)
+    AccessibleInsideWindow(QWidget *widget, QAccessible::Role role)
+        : AccessibleContainer(widget, role)
     {
     }
     QString text(QAccessible::Text t) const override
@@ -329,9 +330,10 @@ bool holdsWindows(const QWidget *widget)
 QAccessibleInterface *interfaceFor(const QString &, QObject *object)
 {
     if (auto *widget = qobject_cast<QWidget *>(object)) {
-        if ((qobject_cast<TFormQuelvane *>(widget) || qobject_cast<TFormAbout *>(widget))
-            && !widget->isWindow())
-            return new AccessibleInsideWindow(widget);
+        if (qobject_cast<TFormQuelvane *>(widget) && !widget->isWindow())
+            return new AccessibleInsideWindow(widget, QAccessible::Grouping);
+        if (qobject_cast<TFormAbout *>(widget) && !widget->isWindow())
+            return new AccessibleInsideWindow(widget, QAccessible::Dialog);
         if (holdsWindows(widget))
             return new AccessibleHoldingWindow(widget);
     }

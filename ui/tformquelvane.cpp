@@ -12,6 +12,7 @@
 #include "hotspot.h"
 #include "inputblocker.h"
 #include "keyboardaccess.h"
+#include "menubartitles.h"
 #include "musclepictures.h"
 #include "paletteimage.h"
 #include "pictureview.h"
@@ -23,12 +24,17 @@
 #include "windowlayout.h"
 
 #include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QToolButton>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -186,7 +192,7 @@ TFormQuelvane::TFormQuelvane(QWidget *parent)
     buildWindowComponents(client);
     buildKeyboardAccess(client);
     m_description = new SceneDescription(this);
-    m_description->scopeShown(m_shownScope);
+    m_description->scopeShown(m_shownScope, m_shownScopeAtSoma);
     m_description->muscleInFront(m_frontMuscle);
     setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
 }
@@ -356,6 +362,15 @@ void TFormQuelvane::buildMenus()
         }
     }
 
+    // Asked at any moment, a run's included: it only tells.
+    auto *summary = new QAction(this);
+    summary->setObjectName(QStringLiteral("Resume"));
+    summary->setShortcut(QKeySequence(text(sim::kSummaryKey)));
+    connect(summary, &QAction::triggered, this, &TFormQuelvane::saySceneSummary);
+    addAction(summary);
+    m_blocker->letThrough(summary);
+    new MenuBarTitles(bar);
+
     m_popup = new QMenu(this);
     m_popup->setObjectName(QStringLiteral("PopupMenu1"));
     // Once Qt has handled the event that closed the menu.
@@ -433,18 +448,47 @@ void TFormQuelvane::FormActivate()
 
 void TFormQuelvane::Quitter2Click() { close(); }
 
-void TFormQuelvane::Effacer1Click() { showScope(sim::ScopePicture::Oscivide); }
+void TFormQuelvane::Effacer1Click()
+{
+    showScope(sim::ScopePicture::Oscivide);
+    m_description->screenCleared();
+}
 
 void TFormQuelvane::Aproposdecelogiciel1Click()
 {
-    if (!m_about)
+    if (!m_about || m_aboutShown)
         return;
+    const QScopedValueRollback shown(m_aboutShown, true);
+    waitForTheWindowsFocus();
+    const QPointer<QWidget> focused = focusWidget();
     hide();
     m_about->exec();
     show();
     // Back as it was, keyboard included: its shortcuts work again at once.
     raise();
     activateWindow();
+    // Held inside the backdrop, the window is not activated again, and the
+    // focus would stay on the box's hidden button: it goes back where it was.
+    if (focused && focused->isVisible())
+        focused->setFocus(Qt::OtherFocusReason);
+}
+
+void TFormQuelvane::waitForTheWindowsFocus()
+{
+    // Chosen from a menu, the command comes as the menu closes, before the
+    // window system gives the window back its focus. Held inside the backdrop,
+    // the box would then take the focus first, and a screen reader, told
+    // afterwards that the backdrop is active, would leave the box for it.
+    QWindow *own = window()->windowHandle();
+    if (!own || !own->isVisible() || QGuiApplication::focusWindow() == own)
+        return;
+    QEventLoop wait;
+    QTimer::singleShot(kFocusWaitMs, &wait, &QEventLoop::quit);
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, &wait, [&wait, own](QWindow *focus) {
+        if (focus == own)
+            wait.quit();
+    });
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 void TFormQuelvane::ButDepartClick()
@@ -458,8 +502,19 @@ void TFormQuelvane::TimerTimer()
 {
     m_run.TimerTimer();
     refreshScene();
-    if (!m_run.isRunning())
-        m_description->runEnded(m_shownScope, m_frontMuscle);
+    if (!m_run.isRunning()) {
+        m_lastRun = sim::RunResult{m_shownScope, m_shownScopeAtSoma, m_frontMuscle};
+        m_description->runEnded(*m_lastRun);
+    }
+}
+
+void TFormQuelvane::saySceneSummary()
+{
+    std::array<int, sim::kNeuronCount> states{};
+    for (int n = 1; n <= sim::kNeuronCount; ++n)
+        states[std::size_t(n - 1)] = m_scene.NeuronState(n);
+    m_description->summarise(sim::sceneSummary(
+        states, m_scene.ElectrodeAtSoma(), m_lastRun ? &*m_lastRun : nullptr, m_run.isRunning()));
 }
 
 void TFormQuelvane::ElectMouseDown()
@@ -512,13 +567,14 @@ sim::Rgb TFormQuelvane::legendFill(int state) const
 void TFormQuelvane::showScope(sim::ScopePicture picture)
 {
     m_shownScope = picture;
+    m_shownScopeAtSoma = m_scene.ElectrodeAtSoma();
     // Unpacked when first shown: most screens wait for a run, and some never come.
     QImage &screen = m_scopes[std::size_t(picture)];
     if (screen.isNull())
         screen = assets::scopeScreen(picture);
     m_oscillo->setImage(screen);
     if (m_description)
-        m_description->scopeShown(picture);
+        m_description->scopeShown(picture, m_shownScopeAtSoma);
 }
 
 void TFormQuelvane::bringToFront(sim::MusclePicture picture)

@@ -404,9 +404,16 @@
         for (const spec of layout.children)
             build(client, spec);
 
-        // The Tab order: the document's order, with the stacking kept by z-index.
+        // The Tab order: the document's order, with the stacking kept by z-index;
+        // the oscilloscope, with its screen, read after « Départ ».
         for (const name of layout.tabOrder)
             byName[name].parentNode.appendChild(byName[name]);
+        byName.ButDepart.after(byName.PanelO);
+        byName.PanelO.after(byName.MuscleRel);
+        // The screen and the muscle are reached from the keyboard too, to hear
+        // what they show.
+        byName.Oscillo.tabIndex = 0;
+        byName.MuscleRel.tabIndex = 0;
         // Read in a sensible order too: the legend's title before its entries,
         // the help button between the two others.
         byName.ButSortir.before(byName.ButHelp);
@@ -476,7 +483,7 @@
             shownScope = index;
             scopeCanvas.el.getContext('2d').putImageData(scopeImage(index), 0, 0);
             scopeCanvas.el.dataset.picture = layout.scopes[index];
-            scopeCanvas.el.setAttribute('aria-description', texts.scopeTexts[index]);
+            scopeCanvas.el.setAttribute('aria-label', core.UTF8ToString(core._quelvane_scope_name()));
         };
         page.bringToFront = (index) => {
             frontMuscle = index;
@@ -488,8 +495,8 @@
             back.style.zIndex = zBack;
             front.dataset.front = 'true';
             back.dataset.front = 'false';
-            // One muscle for screen readers, saying how it is.
-            byName.MuscleRel.setAttribute('aria-description', texts.muscleStates[index]);
+            // One muscle for screen readers, named with how it is.
+            byName.MuscleRel.setAttribute('aria-label', texts.muscleNames[index]);
         };
         page.setTimerEnabled = (enabled) => {
             clearInterval(timer);
@@ -525,7 +532,7 @@
             core._quelvane_timer_timer();
             refreshScene();
             if (!core._quelvane_running())
-                say(texts.runResults[shownScope][frontMuscle]);
+                say(core.UTF8ToString(core._quelvane_run_result()));
         }
 
         // The same sentence twice is told twice: it is changed by a trailing
@@ -556,6 +563,10 @@
         }
         function clearScreen() {
             core._quelvane_effacer1_click();
+            say(texts.screenCleared);
+        }
+        function saySummary() {
+            say(core.UTF8ToString(core._quelvane_scene_summary()));
         }
         function quitModule() {
             quit = true;
@@ -660,6 +671,17 @@
                 hint.style.top = ((lastPointer[1] - r.top) / scale - 4 - box.height / scale) + 'px';
         }
         hint.style.position = 'absolute';
+        // Its hint, for a control the keyboard reaches: as the mouse would
+        // show it at the control's lower left.
+        function showHintAt(control) {
+            hideHint();
+            if (!control.dataset.hint || !windowEnabled)
+                return;
+            const r = control.getBoundingClientRect();
+            hintTarget = control;
+            lastPointer = [r.left - 2 * scale, r.bottom - 17 * scale];
+            showHint();
+        }
 
         // ---- Menus -----------------------------------------------------------
         const bar = element('div', 'MainMenu1');
@@ -1015,6 +1037,13 @@
                 aboutKey(e);
                 return;
             }
+            // The scene in words, at any moment, a run's included.
+            if (e.key === texts.summaryKey && !e.ctrlKey && !e.altKey && !e.shiftKey && !e.metaKey) {
+                e.preventDefault();
+                hideHint();
+                saySummary();
+                return;
+            }
             // During a run the window hears no key at all.
             if (!windowEnabled) {
                 if (e.key !== 'F11' && e.key !== 'F5' && !(e.ctrlKey && e.key.toLowerCase() === 'r'))
@@ -1022,6 +1051,13 @@
                 e.stopPropagation();
                 return;
             }
+            // A hint shown for the keyboard goes with Escape, as with the next key.
+            if (!hint.hidden && e.key === 'Escape') {
+                e.preventDefault();
+                hideHint();
+                return;
+            }
+            hideHint();
             if (openMenus.length && menuKey(e)) {
                 e.preventDefault();
                 return;
@@ -1049,15 +1085,15 @@
                 openPopup(r.left + r.width / 2, r.top + r.height / 2);
                 return;
             }
-            // Tab goes round the controls, as in the desktop window.
+            // Tab goes round the controls in the window's order, as in the desktop window.
             if (e.key === 'Tab' && !e.ctrlKey && !e.altKey) {
                 const ring = layout.tabOrder.map((name) => byName[name]);
                 const i = ring.indexOf(document.activeElement);
-                if (i < 0 || (e.shiftKey ? i === 0 : i === ring.length - 1)) {
-                    e.preventDefault();
-                    const next = i < 0 ? (e.shiftKey ? ring.length - 1 : 0) : (e.shiftKey ? ring.length - 1 : 0);
-                    ring[next].focus({ preventScroll: true });
-                }
+                e.preventDefault();
+                const next = i < 0 ? (e.shiftKey ? ring.length - 1 : 0)
+                    : (i + (e.shiftKey ? ring.length - 1 : 1)) % ring.length;
+                ring[next].focus({ preventScroll: true });
+                showHintAt(ring[next]);
                 return;
             }
             // Space or Enter on a hotspot presses it, as a click does.
@@ -1164,8 +1200,8 @@
         });
 
         // The window's first activation.
-        page.bringToFront(0);
         nameComponents();
+        page.bringToFront(0);
         core._quelvane_form_activate();
         refreshScene();
         describeScene();

@@ -55,11 +55,12 @@ TEST(WindowLayoutTest, everyShortcutShowsTheFrenchNameOfItsKeyAndSubmenusFollowT
     expectWellFormed(layout::kPopupMenu1);
 }
 
-TEST(WindowLayoutTest, theTabOrderNamesEachPressableControlOnce)
+TEST(WindowLayoutTest, theTabOrderNamesEachPressableControlAndWhatARunShowsOnce)
 {
     std::vector<std::string> pressable(layout::kNeuronNames.begin(), layout::kNeuronNames.end());
     pressable.insert(pressable.end(),
-        {"Elect", "ButDepart", std::string(layout::kButEffacer.name), std::string(layout::kButSortir.name)});
+        {"Elect", "ButDepart", "Oscillo", "MuscleRel", std::string(layout::kButEffacer.name),
+            std::string(layout::kButSortir.name)});
     std::vector<std::string> order(layout::kTabOrder.begin(), layout::kTabOrder.end());
     std::sort(pressable.begin(), pressable.end());
     std::sort(order.begin(), order.end());

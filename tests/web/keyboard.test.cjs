@@ -16,10 +16,11 @@ const {
     startButtonEnabled, waitFor,
 } = require('./lib/quelvane.cjs');
 
-// The scene in reading order, then the window's buttons: the desktop window's
-// Tab order (the disabled help button and the motoneuron, which does nothing,
-// are left out).
-const kTabOrder = ['Shape1', 'Shape2', 'Shape3', 'Shape4', 'Shape5', 'Elect', 'ButDepart', 'ButEffacer', 'ButSortir'];
+// The scene in reading order, what a run shows, then the window's buttons: the
+// desktop window's Tab order (the disabled help button and the motoneuron,
+// which does nothing, are left out).
+const kTabOrder = ['Shape1', 'Shape2', 'Shape3', 'Shape4', 'Shape5', 'Elect', 'ButDepart', 'Oscillo', 'MuscleRel',
+    'ButEffacer', 'ButSortir'];
 
 const axeSource = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 
@@ -96,6 +97,26 @@ describe('keyboard and screen readers', () => {
             backward.push(await focused(page));
         }
         assert.deepEqual(backward, [...kTabOrder].reverse().slice(1));
+    });
+
+    test('a control reached by Tab shows its hint, which Escape hides', async () => {
+        const hint = () => page.evaluate(() => {
+            const h = document.getElementById('hint');
+            return h.hidden ? null : h.textContent;
+        });
+        await page.keyboard.press('Tab');
+        await page.keyboard.press('Tab');
+        assert.equal(await focused(page), 'Shape2');
+        assert.equal(await hint(), 'Neurone : cliquer pour activer / désactiver');
+        await page.keyboard.press('Escape');
+        assert.equal(await hint(), null);
+        assert.equal(await focused(page), 'Shape2');
+        // The screen has no hint; the muscle has its own.
+        while (await focused(page) !== 'Oscillo')
+            await page.keyboard.press('Tab');
+        assert.equal(await hint(), null);
+        await page.keyboard.press('Tab');
+        assert.equal(await hint(), 'Muscle');
     });
 
     test('the focus shows after keyboard use only', async () => {
