@@ -3,7 +3,7 @@
 
 #include "displaychoice.h"
 
-#include "tformquelvane.h"
+#include "windowlayout.h"
 
 #include <xcb/randr.h>
 #include <xcb/xcb.h>
@@ -20,11 +20,8 @@ namespace {
 
 // Qt's own base for its scale factor on X11: 96 dots per inch is a scale of 1.
 constexpr double kBaseDpi = 96;
-// The simulation window's height beyond its client area: the menu bar, in the
-// program's fixed style.
-constexpr int kMenuBarHeight = 18;
-constexpr int kWindowWidth = ui::TFormQuelvane::kClientWidth;
-constexpr int kWindowHeight = ui::TFormQuelvane::kClientHeight + kMenuBarHeight;
+constexpr int kWindowWidth = sim::layout::kClientWidth;
+constexpr int kWindowHeight = sim::layout::kWindowHeight;
 
 const char *variable(const char *name)
 {

@@ -41,8 +41,7 @@ int main()
     SessionBus bus;
     std::thread busProbe(&SessionBus::probe, &bus);
     // The program's own font configuration, read here and not on a second
-    // thread: there the first frame came no sooner (48.3 and 50.5 ms, against
-    // 47.7 and 49.3 ms read here; bench/run, 41 turns each).
+    // thread: there the first frame came no sooner (README, "How light it is").
     ui::useOwnFontConfiguration();
     // The window's layout is fixed to the pixel with its menu bar inside it. A
     // desktop's global menu would take the bar out of the window. (Not asking

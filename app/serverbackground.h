@@ -10,7 +10,6 @@ class QWidget;
 // screen then costs no screen-sized buffer, no painting and no upload. Only
 // the X11 server can do this; elsewhere it returns false and the window must
 // paint itself. Call before the window is shown, once it has its geometry.
-// It earns its place: painted by Qt, the backdrop took 2.9 to 3.1 MB more peak
-// memory at 1024 x 768 and showed the first frame 1 to 7 ms later (bench/run,
-// with a copy of the program built so; see README).
+// It earns its place: painted by Qt, the backdrop takes more memory and shows
+// the first frame later (README, "How light it is").
 bool fillBlackByWindowSystem(QWidget &window);

@@ -3,11 +3,13 @@
 
 #pragma once
 
+#include "pictures.h"
+
 #include <QImage>
 
 namespace assets {
 
-enum class Glyph { ButSortir, ButHelp, ButEffacer, ButDepart };
+using sim::Glyph;
 
 inline constexpr int kGlyphSize = 16;
 

@@ -47,4 +47,16 @@ constexpr std::string_view name(MusclePicture picture)
     return picture == MusclePicture::MuscleRel ? "MuscleRel" : "MuscleCont";
 }
 
+// The buttons' glyphs, in the order they are packed and handed to the page.
+enum class Glyph { ButSortir, ButHelp, ButEffacer, ButDepart };
+
+inline constexpr std::array<Glyph, 4> kGlyphs
+    = {Glyph::ButSortir, Glyph::ButHelp, Glyph::ButEffacer, Glyph::ButDepart};
+
+constexpr std::string_view name(Glyph glyph)
+{
+    constexpr std::array<std::string_view, 4> names = {"ButSortir", "ButHelp", "ButEffacer", "ButDepart"};
+    return names[std::size_t(glyph)];
+}
+
 } // namespace sim

@@ -75,6 +75,11 @@ std::string capitalised(std::string_view phrase)
 
 } // namespace
 
+std::string legendDiscName(int state)
+{
+    return "Couleur d'un neurone " + std::string(neuronStateText(state));
+}
+
 std::string neuronName(int neuron) { return "Neurone " + std::to_string(neuron); }
 
 std::string_view neuronStateText(int state) { return layout::kStateNames[std::size_t(state)]; }

@@ -17,6 +17,7 @@ namespace sim {
 // announce a run. Every edition of the window reads these same texts (UTF-8).
 
 inline constexpr std::string_view kScreenName = "Écran de l'oscilloscope";
+inline constexpr std::string_view kMuscleName = "Muscle";
 
 // The names of the components that have none of their own, by component.
 struct ComponentName {
@@ -30,7 +31,7 @@ inline constexpr std::array<ComponentName, 9> kComponentNames = {{
     {"Panel2", "Mode d'emploi"},
     {"PanelO", "Oscilloscope"},
     {"Oscillo", kScreenName},
-    {"MuscleRel", "Muscle"},
+    {"MuscleRel", kMuscleName},
     {"MainMenu1", "Barre de menus"},
     {"PopupMenu1", "Menu contextuel"},
 }};
@@ -38,6 +39,12 @@ inline constexpr std::array<ComponentName, 9> kComponentNames = {{
 // On screen only: the relaxed muscle's picture stands for the muscle in both
 // states, the marker is never seen, the motoneuron's hotspot does nothing.
 inline constexpr std::array<std::string_view, 3> kOnScreenOnly = {"MuscleCont", "ShapeElec", "ShapeMoton"};
+
+// The scene's picture, whose hotspots are read out one by one.
+inline constexpr std::string_view kScenePictureName
+    = "Schéma : cinq neurones présynaptiques reliés à un motoneurone";
+// 0 <= state <= 2: the legend's disc of that state, "Couleur d'un neurone excitateur"...
+std::string legendDiscName(int state);
 
 // 1 <= neuron <= 5: "Neurone 1" ... "Neurone 5"
 std::string neuronName(int neuron);
@@ -53,7 +60,6 @@ std::string_view electrodePlaceText(bool atSoma);
 // Said when the learner moves it: "Électrode sur l'axone du motoneurone".
 std::string electrodeMoveSentence(bool atSoma);
 
-inline constexpr std::string_view kScopeName = "Oscilloscope";
 // What a screen shows, as a sentence of its own, with the place its trace was
 // recorded at (the electrode's at the time): "Écran vide", "Potentiel
 // d'action enregistré au niveau de l'axone"...
@@ -63,7 +69,6 @@ std::string scopeText(ScopePicture picture, bool atSoma);
 // niveau du corps cellulaire", "Écran de l'oscilloscope : vide".
 std::string scopeName(ScopePicture picture, bool atSoma);
 
-inline constexpr std::string_view kMuscleName = "Muscle";
 // The muscle seen in front: "relâché" or "contracté".
 std::string_view muscleStateText(MusclePicture front);
 // Named with its state: "Muscle contracté".

@@ -5,6 +5,7 @@
 
 #include "color.h"
 #include "geometry.h"
+#include "pictures.h"
 
 #include <array>
 #include <string_view>
@@ -42,103 +43,236 @@ struct Label {
     Align align = Align::TopLeft;
 };
 
-struct Panel {
-    std::string_view name;
-    Rect place;
-    Rgb face;
-    // Painted centred, and hidden behind what the panel holds.
-    std::string_view caption;
+// What a component is, which decides how each edition builds it.
+enum class Kind {
+    // A raised bevel in its face colour; its caption, painted centred, lies
+    // hidden behind what it holds.
+    Panel,
+    Label, // sized to its text when its place has no width, else fixed and maybe word-wrapped
+    GlyphButton, // a button showing its glyph, with the glyph's own disabled image
+    StartButton, // its glyph left of its caption
+    Scene, // the scene picture, the canvas the model draws on
+    Muscle, // one of the two muscle pictures, at the same place
+    Scope, // the oscilloscope's displayed screen
+    Hotspot, // invisible; takes presses and shows its hint
+    Marker, // never seen: a place the model reads
+    Disc, // a legend disc, outlined in black
 };
 
-struct GlyphButton {
-    std::string_view name;
-    Rect place;
-    std::string_view hint;
+enum class Command { None, Submenu, Quit, ClearScreen, About, Start, MoveElectrode, CycleNeuron };
+
+// A font whose pixel size is 0 is the parent's.
+inline constexpr Font kParentFont{0};
+
+// One component: its kind, its parent's name, its place in the parent, and
+// what its kind needs of the rest.
+struct Component {
+    Kind kind = Kind::Label;
+    std::string_view name{};
+    std::string_view parent{};
+    Rect place{};
+    std::string_view text{}; // a label's text, a panel's or a button's caption
+    Font font = kParentFont;
+    std::string_view hint{};
+    Command command = Command::None; // what a click or a press does
     bool enabled = true;
+    bool wordWrap = false;
+    Align align = Align::TopLeft;
+    Rgb color{}; // a panel's face, a disc's or the marker's fill
+    Glyph glyph = Glyph::ButSortir;
+    int neuron = 0; // 1 to 5, the neuron a CycleNeuron press cycles
+    int state = 0; // the neuron state whose colour a disc shows
+    MusclePicture muscle = MusclePicture::MuscleRel;
 };
 
-struct Disc {
-    std::string_view name;
-    Rect place;
-    Rgb fill;
-};
+constexpr Component panel(std::string_view name, std::string_view parent, Rect place, Rgb face,
+    std::string_view caption = {}, Font font = kParentFont)
+{
+    return {.kind = Kind::Panel,
+        .name = name,
+        .parent = parent,
+        .place = place,
+        .text = caption,
+        .font = font,
+        .color = face};
+}
+
+constexpr Component label(std::string_view name, std::string_view parent, Rect place, std::string_view text,
+    Font font, bool wordWrap = false, Align align = Align::TopLeft)
+{
+    return {.kind = Kind::Label,
+        .name = name,
+        .parent = parent,
+        .place = place,
+        .text = text,
+        .font = font,
+        .wordWrap = wordWrap,
+        .align = align};
+}
+
+constexpr Component glyphButton(std::string_view name, std::string_view parent, Rect place, Glyph glyph,
+    std::string_view hint, Command command, bool enabled = true)
+{
+    return {.kind = Kind::GlyphButton,
+        .name = name,
+        .parent = parent,
+        .place = place,
+        .hint = hint,
+        .command = command,
+        .enabled = enabled,
+        .glyph = glyph};
+}
+
+constexpr Component hotspot(
+    std::string_view name, std::string_view parent, Rect place, std::string_view hint, Command command)
+{
+    return {.kind = Kind::Hotspot,
+        .name = name,
+        .parent = parent,
+        .place = place,
+        .hint = hint,
+        .command = command};
+}
 
 // Where the window's own components sit, in the client area's pixels.
 inline constexpr int kClientWidth = 631;
 inline constexpr int kClientHeight = 445;
+// The menu bar above the client area, in the program's fixed style.
+inline constexpr int kMenuBarHeight = 18;
+inline constexpr int kWindowHeight = kMenuBarHeight + kClientHeight;
 inline constexpr std::string_view kWindowTitle = "Quelvane";
 inline constexpr Rgb kWindowColor = colors::teal;
 inline constexpr Rgb kButtonFace = colors::silver;
 inline constexpr Font kWindowFont{11};
 
-// In the order they are created: a later one lies in front of an earlier one.
-inline constexpr GlyphButton kButSortir{"ButSortir", {592, 400, 33, 33}, "Quitter ce module"};
-// Shown disabled, keeping its hint and the ordinary arrow pointer.
-inline constexpr GlyphButton kButHelp{"ButHelp", {512, 400, 33, 33}, "Obtenir de l'aide", false};
-inline constexpr Label kLabel8{"Label8", "QUELVANE", {488, 0, 128, 41}, {17, Bold}, true, Align::TopCentre};
-inline constexpr GlyphButton kButEffacer{"ButEffacer", {480, 400, 33, 33}, "Effacer l'écran"};
-inline constexpr Panel kPanel1{"Panel1", {8, 0, 465, 441}, colors::white, "Panel1"};
-inline constexpr Panel kPanelLegende{"PanelLegende", {480, 44, 145, 121}, kButtonFace, ""};
-inline constexpr Panel kPanel2{"Panel2", {480, 168, 145, 201}, kButtonFace, ""};
-inline constexpr Font kPanel2Font{10};
+inline constexpr std::string_view kClientArea = "ClientArea";
 
-// In Panel1, the scene; the picture and the hotspots sit at kSceneGeometry's places.
-inline constexpr Rect kMuscle{419, 128, 24, 95};
-inline constexpr std::string_view kMuscleHint = "Muscle";
-inline constexpr std::string_view kElectHint = "Electrode : cliquer pour déplacer";
-inline constexpr std::string_view kNeuronHint = "Neurone : cliquer pour activer / désactiver";
-inline constexpr std::string_view kShapeMotonHint = "Motoneurone, cliquer pour diapo.";
 inline constexpr std::array<std::string_view, kNeuronCount> kNeuronNames
     = {"Shape1", "Shape2", "Shape3", "Shape4", "Shape5"};
+inline constexpr std::string_view kNeuronHint = "Neurone : cliquer pour activer / désactiver";
 
-inline constexpr Rect kButDepart{56, 360, 89, 73};
-inline constexpr std::string_view kButDepartCaption = "Départ";
-inline constexpr Font kButDepartFont{13};
-inline constexpr std::string_view kButDepartHint = "Cliquer ici pour lancer la simulation";
+constexpr Component neuronHotspot(int neuron)
+{
+    Component c = hotspot(kNeuronNames[std::size_t(neuron - 1)], "Panel1",
+        kSceneGeometry.neurons[std::size_t(neuron - 1)], kNeuronHint, Command::CycleNeuron);
+    c.neuron = neuron;
+    return c;
+}
 
-// Panel1's components back to front. Where two overlap, the later one is seen
-// and takes the press: the motoneuron's hotspot over the electrode's corner,
-// the oscilloscope panel over the lower right of the scene.
-inline constexpr std::array<std::string_view, 13> kPanel1Order
-    = {"MuscleCont", "Image1", "MuscleRel", "Elect", "Shape1", "Shape2", "Shape3", "Shape4", "Shape5",
-        "ButDepart", "ShapeElec", "ShapeMoton", "PanelO"};
-
-inline constexpr Panel kPanelO{
-    "PanelO", {200, 256, 257, 177}, kButtonFace, "Pas d'oscilloscope pour ce niveau"};
-
-// In PanelO, the oscilloscope.
-inline constexpr Rect kScreen{8, 24, 240, 148};
-inline constexpr std::array<Label, 2> kScopeLabels = {{
-    {"Label5", "référence", {168, 4, 0, 0}, {12}},
-    {"Label6", "électrode", {88, 4, 0, 0}, {12}},
-}};
-
-// In PanelLegende, indexed by neuron state; created from the last to the first.
-inline constexpr std::array<Disc, 3> kLegendDiscs = {{
-    {"Shapeleg0", {8, 32, 17, 17}, colors::white},
-    {"Shapeleg1", {8, 64, 17, 17}, colors::lime},
-    {"Shapeleg2", {8, 96, 17, 17}, colors::purple},
-}};
+// The legend's colours, indexed by neuron state; the model reads them from the
+// legend's discs.
+inline constexpr std::array<Rgb, 3> kStateColors = {colors::white, colors::lime, colors::purple};
 inline constexpr Rgb kLegendDiscOutline = colors::black;
 inline constexpr std::array<std::string_view, 3> kStateNames = {"inactif", "excitateur", "inhibiteur"};
-inline constexpr Font kLegendFont{13, Bold};
-inline constexpr std::array<Label, 4> kLegendLabels = {{
-    {"Label1", kStateNames[0], {32, 32, 0, 0}, kLegendFont},
-    {"Label2", kStateNames[1], {32, 64, 0, 0}, kLegendFont},
-    {"Label3", kStateNames[2], {32, 96, 0, 0}, kLegendFont},
-    {"Label4", "Type du neurone :", {8, 8, 0, 0}, kLegendFont},
-}};
 
-// In Panel2, the instructions.
-inline constexpr std::array<Label, 5> kInstructionLabels = {{
-    {"Label9", "MODE D'EMPLOI :", {8, 16, 0, 0}, {13, Bold | Italic | Underline}},
-    {"Label10", "1) Activer au moins un neurone dans la fenêtre de gauche", {8, 40, 129, 49}, {10}, true},
-    {"Label11", "2) Choisir l'un des deux emplacements possibles pour l'électrode", {8, 88, 129, 49}, {10},
-        true},
-    {"Label12", "3) Cliquer sur [DEPART] et observer le résultat sur l'écran de l'oscilloscope",
-        {8, 136, 129, 41}, {10}, true},
-    {"Label13", "Bon travail !!!", {64, 184, 0, 0}, {10}},
-}};
+constexpr Component legendDisc(std::string_view name, Rect place, int state)
+{
+    return {.kind = Kind::Disc,
+        .name = name,
+        .parent = "PanelLegende",
+        .place = place,
+        .color = kStateColors[std::size_t(state)],
+        .state = state};
+}
+
+constexpr Component muscle(std::string_view name, MusclePicture picture)
+{
+    return {.kind = Kind::Muscle,
+        .name = name,
+        .parent = "Panel1",
+        .place = {419, 128, 24, 95},
+        .hint = "Muscle",
+        .muscle = picture};
+}
+
+inline constexpr Font kLegendFont{13, Bold};
+
+// The window's components, each after its parent and in the order they are
+// created: among the children of one parent, a later one lies in front of an
+// earlier one, and where two overlap it is the one seen and the one that
+// takes the press (the motoneuron's hotspot over the electrode's corner, the
+// oscilloscope's panel over the lower right of the scene).
+inline constexpr std::array kComponents = {
+    glyphButton(
+        "ButSortir", kClientArea, {592, 400, 33, 33}, Glyph::ButSortir, "Quitter ce module", Command::Quit),
+    // Shown disabled, keeping its hint and the ordinary arrow pointer.
+    glyphButton("ButHelp", kClientArea, {512, 400, 33, 33}, Glyph::ButHelp, "Obtenir de l'aide",
+        Command::None, false),
+    label("Label8", kClientArea, {488, 0, 128, 41}, "QUELVANE", {17, Bold}, true, Align::TopCentre),
+    glyphButton("ButEffacer", kClientArea, {480, 400, 33, 33}, Glyph::ButEffacer, "Effacer l'écran",
+        Command::ClearScreen),
+
+    panel("Panel1", kClientArea, {8, 0, 465, 441}, colors::white, "Panel1"),
+    muscle("MuscleCont", MusclePicture::MuscleCont),
+    Component{.kind = Kind::Scene,
+        .name = "Image1",
+        .parent = "Panel1",
+        .place = {kSceneGeometry.image1.x, kSceneGeometry.image1.y, kSceneWidth, kSceneHeight}},
+    muscle("MuscleRel", MusclePicture::MuscleRel),
+    hotspot(
+        "Elect", "Panel1", kSceneGeometry.elect, "Electrode : cliquer pour déplacer", Command::MoveElectrode),
+    neuronHotspot(1),
+    neuronHotspot(2),
+    neuronHotspot(3),
+    neuronHotspot(4),
+    neuronHotspot(5),
+    Component{.kind = Kind::StartButton,
+        .name = "ButDepart",
+        .parent = "Panel1",
+        .place = {56, 360, 89, 73},
+        .text = "Départ",
+        .font = {13},
+        .hint = "Cliquer ici pour lancer la simulation",
+        .command = Command::Start,
+        .glyph = Glyph::ButDepart},
+    // The oscilloscope's electrode input, hidden by the oscilloscope's panel.
+    Component{.kind = Kind::Marker,
+        .name = "ShapeElec",
+        .parent = "Panel1",
+        .place = kSceneGeometry.shapeElec,
+        .color = colors::olive},
+    // Only its hint: a press does nothing.
+    hotspot(
+        "ShapeMoton", "Panel1", kSceneGeometry.shapeMoton, "Motoneurone, cliquer pour diapo.", Command::None),
+
+    panel("PanelO", "Panel1", {200, 256, 257, 177}, kButtonFace, "Pas d'oscilloscope pour ce niveau"),
+    Component{.kind = Kind::Scope, .name = "Oscillo", .parent = "PanelO", .place = {8, 24, 240, 148}},
+    label("Label5", "PanelO", {168, 4, 0, 0}, "référence", {12}),
+    label("Label6", "PanelO", {88, 4, 0, 0}, "électrode", {12}),
+
+    panel("PanelLegende", kClientArea, {480, 44, 145, 121}, kButtonFace),
+    legendDisc("Shapeleg2", {8, 96, 17, 17}, 2),
+    legendDisc("Shapeleg1", {8, 64, 17, 17}, 1),
+    legendDisc("Shapeleg0", {8, 32, 17, 17}, 0),
+    label("Label1", "PanelLegende", {32, 32, 0, 0}, kStateNames[0], kLegendFont),
+    label("Label2", "PanelLegende", {32, 64, 0, 0}, kStateNames[1], kLegendFont),
+    label("Label3", "PanelLegende", {32, 96, 0, 0}, kStateNames[2], kLegendFont),
+    label("Label4", "PanelLegende", {8, 8, 0, 0}, "Type du neurone :", kLegendFont),
+
+    panel("Panel2", kClientArea, {480, 168, 145, 201}, kButtonFace, {}, {10}),
+    label("Label9", "Panel2", {8, 16, 0, 0}, "MODE D'EMPLOI :", {13, Bold | Italic | Underline}),
+    label("Label10", "Panel2", {8, 40, 129, 49}, "1) Activer au moins un neurone dans la fenêtre de gauche",
+        {10}, true),
+    label("Label11", "Panel2", {8, 88, 129, 49},
+        "2) Choisir l'un des deux emplacements possibles pour l'électrode", {10}, true),
+    label("Label12", "Panel2", {8, 136, 129, 41},
+        "3) Cliquer sur [DEPART] et observer le résultat sur l'écran de l'oscilloscope", {10}, true),
+    label("Label13", "Panel2", {64, 184, 0, 0}, "Bon travail !!!", {10}),
+};
+
+// Each component's parent is the client area or a panel listed before it.
+constexpr bool parentsComeFirst()
+{
+    for (std::size_t i = 0; i < kComponents.size(); ++i) {
+        bool found = kComponents[i].parent == kClientArea;
+        for (std::size_t p = 0; p < i && !found; ++p)
+            found = kComponents[p].kind == Kind::Panel && kComponents[p].name == kComponents[i].parent;
+        if (!found)
+            return false;
+    }
+    return true;
+}
+static_assert(parentsComeFirst());
 
 // The order in which the keyboard's Tab key goes through the controls: the
 // neurons top to bottom, the electrode, the start button, then what a run
@@ -156,8 +290,6 @@ struct Shortcut {
     int modifiers = NoModifier;
     std::string_view shownAs;
 };
-
-enum class Command { None, Submenu, Quit, ClearScreen, About };
 
 // A menu flattened: depth 0 entries are on the bar (or in the pop-up menu
 // itself), depth 1 entries in the submenu of the depth 0 entry before them.

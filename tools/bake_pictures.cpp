@@ -93,8 +93,7 @@ int main(int argc, char **argv)
         muscles.push_back(
             bake("kMuscle" + std::to_string(int(picture)), assets::drawing::musclePicture(picture)));
     std::vector<Baked> glyphs;
-    for (assets::Glyph glyph : {assets::Glyph::ButSortir, assets::Glyph::ButHelp, assets::Glyph::ButEffacer,
-             assets::Glyph::ButDepart})
+    for (sim::Glyph glyph : sim::kGlyphs)
         glyphs.push_back(bake("kGlyph" + std::to_string(int(glyph)), assets::drawing::glyph(glyph)));
 
     std::ostringstream out;

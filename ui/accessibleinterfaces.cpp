@@ -8,8 +8,6 @@
 #include "hotspot.h"
 #include "inputblocker.h"
 #include "pictureview.h"
-#include "tformabout.h"
-#include "tformquelvane.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
@@ -19,11 +17,21 @@
 #include <QMenuBar>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
 
 const char *const kLeftOut = "quelvaneLeftOutOfAccessibility";
+
+// The module's own windows, known by their classes' names: they install these
+// interfaces, and this file does not depend on them in turn.
+bool isSimulationWindow(const QObject *object) { return object->inherits("ui::TFormQuelvane"); }
+bool isModuleWindow(const QObject *object)
+{
+    return isSimulationWindow(object) || object->inherits("ui::TFormAbout");
+}
 
 bool isLeftOut(const QObject *object) { return object->property(kLeftOut).toBool(); }
 
@@ -323,17 +331,18 @@ public:
 
 bool holdsWindows(const QWidget *widget)
 {
-    return widget->isWindow()
-        && widget->findChild<TFormQuelvane *>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
+    if (!widget->isWindow())
+        return false;
+    const QObjectList &children = widget->children();
+    return std::any_of(children.begin(), children.end(), isSimulationWindow);
 }
 
 QAccessibleInterface *interfaceFor(const QString &, QObject *object)
 {
     if (auto *widget = qobject_cast<QWidget *>(object)) {
-        if (qobject_cast<TFormQuelvane *>(widget) && !widget->isWindow())
-            return new AccessibleInsideWindow(widget, QAccessible::Grouping);
-        if (qobject_cast<TFormAbout *>(widget) && !widget->isWindow())
-            return new AccessibleInsideWindow(widget, QAccessible::Dialog);
+        if (isModuleWindow(widget) && !widget->isWindow())
+            return new AccessibleInsideWindow(
+                widget, isSimulationWindow(widget) ? QAccessible::Grouping : QAccessible::Dialog);
         if (holdsWindows(widget))
             return new AccessibleHoldingWindow(widget);
     }
@@ -347,7 +356,7 @@ QAccessibleInterface *interfaceFor(const QString &, QObject *object)
     // inside the backdrop; others keep Qt's interface.
     if (auto *button = qobject_cast<QAbstractButton *>(object)) {
         for (QWidget *parent = button->parentWidget(); parent; parent = parent->parentWidget())
-            if (qobject_cast<TFormQuelvane *>(parent))
+            if (isSimulationWindow(parent))
                 return new AccessibleButton(button);
     }
     if (auto *announcer = qobject_cast<Announcer *>(object))

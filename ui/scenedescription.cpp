@@ -9,6 +9,7 @@
 #include "scenetexts.h"
 #include "windowlayout.h"
 
+#include <QAbstractButton>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -40,11 +41,11 @@ SceneDescription::SceneDescription(QMainWindow *window)
             menu->setAccessibleName(menu->title().remove(u'&'));
 
     for (int n = 1; n <= sim::kNeuronCount; ++n)
-        component(QStringLiteral("Shape%1").arg(n).toLatin1().constData())
-            ->setAccessibleName(QString::fromStdString(sim::neuronName(n)));
+        neuron(n)->setAccessibleName(QString::fromStdString(sim::neuronName(n)));
     component("Elect")->setAccessibleName(text(sim::kElectrodeName));
-    QWidget *start = component("ButDepart");
-    start->setAccessibleName(text(sim::layout::kButDepartCaption));
+    // Named by its caption.
+    auto *start = qobject_cast<QAbstractButton *>(component("ButDepart"));
+    start->setAccessibleName(start->text());
     start->setAccessibleDescription(start->toolTip());
 
     m_announcer = new Announcer(text(sim::kNoRunSentence), component("ClientArea"));
@@ -57,10 +58,14 @@ QWidget *SceneDescription::component(const char *name) const
     return w;
 }
 
+QWidget *SceneDescription::neuron(int neuron) const
+{
+    return component(std::string(sim::layout::kNeuronNames[std::size_t(neuron - 1)]).c_str());
+}
+
 void SceneDescription::neuronChanged(int neuron, int state)
 {
-    component(QStringLiteral("Shape%1").arg(neuron).toLatin1().constData())
-        ->setAccessibleDescription(text(sim::neuronStateText(state)));
+    this->neuron(neuron)->setAccessibleDescription(text(sim::neuronStateText(state)));
 }
 
 void SceneDescription::electrodeChanged(bool atSoma)

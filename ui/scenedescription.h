@@ -45,6 +45,8 @@ public:
 
 private:
     QWidget *component(const char *name) const;
+    // 1 <= neuron <= 5
+    QWidget *neuron(int neuron) const;
 
     QMainWindow *m_window;
     Announcer *m_announcer = nullptr;

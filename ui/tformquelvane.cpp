@@ -18,6 +18,7 @@
 #include "pictureview.h"
 #include "scenedescription.h"
 #include "scenepicture.h"
+#include "scenetexts.h"
 #include "scopescreens.h"
 #include "screencentre.h"
 #include "tformabout.h"
@@ -37,6 +38,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <map>
 
 namespace ui {
 
@@ -76,15 +78,8 @@ QKeySequence toQKeySequence(const layout::Shortcut &shortcut)
 QRect toQRect(sim::Rect r) { return {r.left, r.top, r.width, r.height}; }
 sim::Rect toSimRect(QRect r) { return {r.left(), r.top(), r.width(), r.height()}; }
 
-template <typename W> W *placed(W *widget, std::string_view name, sim::Rect place)
-{
-    widget->setObjectName(text(name));
-    widget->setGeometry(toQRect(place));
-    return widget;
-}
-
 // A label of the table: fixed size and word-wrapped, or sized to its text.
-QLabel *label(QWidget *parent, const layout::Label &spec)
+QLabel *label(QWidget *parent, const layout::Component &spec)
 {
     auto *l = new QLabel(text(spec.text), parent);
     l->setObjectName(text(spec.name));
@@ -132,10 +127,10 @@ QIcon glyphIcon(assets::Glyph which)
     return icon;
 }
 
-QToolButton *glyphButton(QWidget *parent, const layout::GlyphButton &spec, assets::Glyph glyph)
+QToolButton *glyphButton(QWidget *parent, const layout::Component &spec)
 {
-    auto *button = placed(new QToolButton(parent), spec.name, spec.place);
-    button->setIcon(glyphIcon(glyph));
+    auto *button = new QToolButton(parent);
+    button->setIcon(glyphIcon(spec.glyph));
     button->setIconSize(QSize(assets::kGlyphSize, assets::kGlyphSize));
     button->setToolTip(text(spec.hint));
     button->setAccessibleName(text(spec.hint));
@@ -144,9 +139,42 @@ QToolButton *glyphButton(QWidget *parent, const layout::GlyphButton &spec, asset
     return button;
 }
 
-BevelPanel *panel(QWidget *parent, const layout::Panel &spec)
+QPushButton *startButton(QWidget *parent, const layout::Component &spec)
 {
-    return placed(new BevelPanel(toQColor(spec.face), text(spec.caption), parent), spec.name, spec.place);
+    auto *button = new QPushButton(text(spec.text), parent);
+    button->setFont(toQFont(spec.font));
+    button->setIcon(glyphIcon(spec.glyph));
+    button->setIconSize(QSize(assets::kGlyphSize, assets::kGlyphSize));
+    button->setToolTip(text(spec.hint));
+    button->setCursor(Qt::UpArrowCursor);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+// Connects what the sender's signal does to the window's handler for the command.
+template <typename Sender, typename Signal>
+void bind(TFormQuelvane *form, Sender *sender, Signal signal, layout::Command command, int neuron = 0)
+{
+    switch (command) {
+    case layout::Command::Quit: QObject::connect(sender, signal, form, &TFormQuelvane::Quitter2Click); break;
+    case layout::Command::ClearScreen:
+        QObject::connect(sender, signal, form, &TFormQuelvane::Effacer1Click);
+        break;
+    case layout::Command::About:
+        QObject::connect(sender, signal, form, &TFormQuelvane::Aproposdecelogiciel1Click);
+        break;
+    case layout::Command::Start:
+        QObject::connect(sender, signal, form, &TFormQuelvane::ButDepartClick);
+        break;
+    case layout::Command::MoveElectrode:
+        QObject::connect(sender, signal, form, &TFormQuelvane::ElectMouseDown);
+        break;
+    case layout::Command::CycleNeuron:
+        QObject::connect(sender, signal, form, [form, neuron] { form->ShapeMouseDown(neuron); });
+        break;
+    case layout::Command::None:
+    case layout::Command::Submenu: break;
+    }
 }
 
 QAction *menuItem(QMenu *menu, const layout::MenuEntry &entry)
@@ -182,48 +210,105 @@ TFormQuelvane::TFormQuelvane(QWidget *parent)
     m_blocker = new InputBlocker(this);
 
     auto *client = new QWidget(this);
-    client->setObjectName(QStringLiteral("ClientArea"));
+    client->setObjectName(text(layout::kClientArea));
     client->setAutoFillBackground(true);
     client->setFixedSize(kClientWidth, kClientHeight);
     client->installEventFilter(this);
     setCentralWidget(client);
 
     buildMenus();
-    buildWindowComponents(client);
+    buildComponents(client);
     buildKeyboardAccess(client);
     m_description = new SceneDescription(this);
     m_description->scopeShown(m_shownScope, m_shownScopeAtSoma);
     m_description->muscleInFront(m_frontMuscle);
-    setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    setFixedSize(kClientWidth, layout::kWindowHeight);
 }
 
 TFormQuelvane::~TFormQuelvane() = default;
 
-void TFormQuelvane::buildWindowComponents(QWidget *client)
+void TFormQuelvane::buildComponents(QWidget *client)
 {
-    auto *sortir = glyphButton(client, layout::kButSortir, assets::Glyph::ButSortir);
-    connect(sortir, &QToolButton::clicked, this, &TFormQuelvane::Quitter2Click);
-
-    auto *help = glyphButton(client, layout::kButHelp, assets::Glyph::ButHelp);
-    m_butHelp = help;
-    help->setEnabled(layout::kButHelp.enabled);
-    help->unsetCursor();
-    // A disabled button swallows its clicks; a right-click there must still
-    // reach the window and open the pop-up menu.
-    help->installEventFilter(this);
-
-    label(client, layout::kLabel8);
-
-    auto *effacer = glyphButton(client, layout::kButEffacer, assets::Glyph::ButEffacer);
-    connect(effacer, &QToolButton::clicked, this, &TFormQuelvane::Effacer1Click);
-
-    auto *panel1 = panel(client, layout::kPanel1);
-    buildScene(panel1);
-    auto *legend = panel(client, layout::kPanelLegende);
-    buildLegend(legend);
-    auto *instructions = panel(client, layout::kPanel2);
-    instructions->setFont(toQFont(layout::kPanel2Font));
-    buildInstructions(instructions);
+    std::map<std::string_view, QWidget *> panels{{layout::kClientArea, client}};
+    for (const layout::Component &c : layout::kComponents) {
+        QWidget *parent = panels.at(c.parent);
+        QWidget *component = nullptr;
+        switch (c.kind) {
+        case layout::Kind::Panel:
+            component = new BevelPanel(toQColor(c.color), text(c.text), parent);
+            if (c.font.pixelSize)
+                component->setFont(toQFont(c.font));
+            panels.emplace(c.name, component);
+            break;
+        case layout::Kind::Label:
+            // Placed by itself: a label without a width takes the size of its text.
+            label(parent, c);
+            continue;
+        case layout::Kind::GlyphButton: {
+            auto *button = glyphButton(parent, c);
+            bind(this, button, &QToolButton::clicked, c.command);
+            if (!c.enabled) {
+                button->setEnabled(false);
+                button->unsetCursor();
+                // A disabled button swallows its clicks; a right-click there must
+                // still reach the window and open the pop-up menu.
+                button->installEventFilter(this);
+                m_butHelp = button;
+            }
+            component = button;
+            break;
+        }
+        case layout::Kind::StartButton:
+            m_butDepart = startButton(parent, c);
+            bind(this, m_butDepart, &QPushButton::clicked, c.command);
+            component = m_butDepart;
+            break;
+        case layout::Kind::Scene:
+            m_image1 = new PictureView(parent);
+            m_image1->setImage(assets::toImage(m_canvas));
+            m_image1->setAccessibleName(text(sim::kScenePictureName));
+            component = m_image1;
+            break;
+        case layout::Kind::Muscle: {
+            auto *muscle = new PictureView(parent);
+            muscle->setImage(assets::musclePicture(c.muscle));
+            muscle->setToolTip(text(c.hint));
+            (c.muscle == sim::MusclePicture::MuscleRel ? m_muscleRel : m_muscleCont) = muscle;
+            component = muscle;
+            break;
+        }
+        case layout::Kind::Scope:
+            m_oscillo = new PictureView(parent);
+            component = m_oscillo;
+            break;
+        case layout::Kind::Hotspot: {
+            auto *hotspot = new Hotspot(text(c.hint), parent);
+            bind(this, hotspot, &Hotspot::pressed, c.command, c.neuron);
+            if (c.command == layout::Command::CycleNeuron)
+                m_neuronHotspots[std::size_t(c.neuron - 1)] = hotspot;
+            else if (c.command == layout::Command::MoveElectrode)
+                m_elect = hotspot;
+            else
+                m_shapeMoton = hotspot;
+            component = hotspot;
+            break;
+        }
+        case layout::Kind::Marker:
+            m_shapeElec = new QWidget(parent);
+            component = m_shapeElec;
+            break;
+        case layout::Kind::Disc: {
+            auto *disc = new Disc(toQColor(c.color), parent);
+            disc->setAccessibleName(QString::fromStdString(sim::legendDiscName(c.state)));
+            m_legendDiscs[std::size_t(c.state)] = disc;
+            component = disc;
+            break;
+        }
+        }
+        component->setObjectName(text(c.name));
+        component->setGeometry(toQRect(c.place));
+    }
+    showScope(sim::ScopePicture::Oscivide);
 }
 
 void TFormQuelvane::buildKeyboardAccess(QWidget *client)
@@ -246,83 +331,6 @@ bool TFormQuelvane::focusNextPrevChild(bool next)
     return QMainWindow::focusNextPrevChild(next);
 }
 
-void TFormQuelvane::buildScene(QWidget *panel)
-{
-    const sim::SceneGeometry &g = sim::kSceneGeometry;
-
-    m_muscleCont = placed(new PictureView(panel), "MuscleCont", layout::kMuscle);
-    m_muscleCont->setImage(assets::musclePicture(sim::MusclePicture::MuscleCont));
-    m_muscleCont->setToolTip(text(layout::kMuscleHint));
-
-    m_image1 = placed(
-        new PictureView(panel), "Image1", {g.image1.x, g.image1.y, sim::kSceneWidth, sim::kSceneHeight});
-    m_image1->setImage(assets::toImage(m_canvas));
-    m_image1->setAccessibleName(
-        QStringLiteral("Schéma : cinq neurones présynaptiques reliés à un motoneurone"));
-
-    m_muscleRel = placed(new PictureView(panel), "MuscleRel", layout::kMuscle);
-    m_muscleRel->setImage(assets::musclePicture(sim::MusclePicture::MuscleRel));
-    m_muscleRel->setToolTip(text(layout::kMuscleHint));
-
-    m_elect = placed(new Hotspot(text(layout::kElectHint), panel), "Elect", g.elect);
-    connect(m_elect, &Hotspot::pressed, this, &TFormQuelvane::ElectMouseDown);
-
-    for (int n = 1; n <= sim::kNeuronCount; ++n) {
-        auto *hotspot = placed(new Hotspot(text(layout::kNeuronHint), panel),
-            layout::kNeuronNames[std::size_t(n - 1)], g.neurons[std::size_t(n - 1)]);
-        connect(hotspot, &Hotspot::pressed, this, [this, n] { ShapeMouseDown(n); });
-        m_neuronHotspots[std::size_t(n - 1)] = hotspot;
-    }
-
-    m_butDepart
-        = placed(new QPushButton(text(layout::kButDepartCaption), panel), "ButDepart", layout::kButDepart);
-    m_butDepart->setFont(toQFont(layout::kButDepartFont));
-    m_butDepart->setIcon(glyphIcon(assets::Glyph::ButDepart));
-    m_butDepart->setIconSize(QSize(assets::kGlyphSize, assets::kGlyphSize));
-    m_butDepart->setToolTip(text(layout::kButDepartHint));
-    m_butDepart->setCursor(Qt::UpArrowCursor);
-    m_butDepart->setFocusPolicy(Qt::NoFocus);
-    connect(m_butDepart, &QPushButton::clicked, this, &TFormQuelvane::ButDepartClick);
-
-    // The oscilloscope's electrode input: a marker the oscilloscope panel hides.
-    m_shapeElec = placed(new QWidget(panel), "ShapeElec", g.shapeElec);
-
-    m_shapeMoton = placed(new Hotspot(text(layout::kShapeMotonHint), panel), "ShapeMoton", g.shapeMoton);
-
-    buildOscilloscope(ui::panel(panel, layout::kPanelO));
-
-    // Stacked as the table says, whatever the order they were made in.
-    for (std::string_view name : layout::kPanel1Order)
-        panel->findChild<QWidget *>(text(name), Qt::FindDirectChildrenOnly)->raise();
-}
-
-void TFormQuelvane::buildOscilloscope(QWidget *panel)
-{
-    m_oscillo = placed(new PictureView(panel), "Oscillo", layout::kScreen);
-    showScope(sim::ScopePicture::Oscivide);
-    for (const layout::Label &spec : layout::kScopeLabels)
-        label(panel, spec);
-}
-
-void TFormQuelvane::buildLegend(QWidget *panel)
-{
-    for (int state = 2; state >= 0; --state) {
-        const layout::Disc &spec = layout::kLegendDiscs[std::size_t(state)];
-        m_legendDiscs[std::size_t(state)]
-            = placed(new Disc(toQColor(spec.fill), panel), spec.name, spec.place);
-        m_legendDiscs[std::size_t(state)]->setAccessibleName(
-            QStringLiteral("Couleur d'un neurone %1").arg(text(layout::kStateNames[std::size_t(state)])));
-    }
-    for (const layout::Label &spec : layout::kLegendLabels)
-        label(panel, spec);
-}
-
-void TFormQuelvane::buildInstructions(QWidget *panel)
-{
-    for (const layout::Label &spec : layout::kInstructionLabels)
-        label(panel, spec);
-}
-
 void TFormQuelvane::buildMenus()
 {
     QMenuBar *bar = menuBar();
@@ -332,27 +340,12 @@ void TFormQuelvane::buildMenus()
     barPalette.setColor(QPalette::Button, toQColor(layout::kButtonFace));
     bar->setPalette(barPalette);
     bar->setAutoFillBackground(true);
-
-    auto bind = [this](QAction *action, layout::Command command) {
-        switch (command) {
-        case layout::Command::Quit:
-            connect(action, &QAction::triggered, this, &TFormQuelvane::Quitter2Click);
-            break;
-        case layout::Command::ClearScreen:
-            connect(action, &QAction::triggered, this, &TFormQuelvane::Effacer1Click);
-            break;
-        case layout::Command::About:
-            connect(action, &QAction::triggered, this, &TFormQuelvane::Aproposdecelogiciel1Click);
-            break;
-        case layout::Command::None:
-        case layout::Command::Submenu: break;
-        }
-    };
+    bar->setFixedHeight(layout::kMenuBarHeight);
 
     QMenu *submenu = nullptr;
     for (const layout::MenuEntry &entry : layout::kMainMenu1) {
         if (entry.depth == 1) {
-            bind(menuItem(submenu, entry), entry.command);
+            bind(this, menuItem(submenu, entry), &QAction::triggered, entry.command);
         } else if (entry.command == layout::Command::Submenu) {
             submenu = bar->addMenu(text(entry.caption));
             submenu->menuAction()->setObjectName(text(entry.name));
@@ -383,7 +376,7 @@ void TFormQuelvane::buildMenus()
             continue;
         }
         QAction *action = menuItem(entry.depth == 1 ? submenu : m_popup, entry);
-        bind(action, entry.command);
+        bind(this, action, &QAction::triggered, entry.command);
         // The pop-up's own shortcuts are taken by the window as well; those it
         // shares with the menu bar are left to the bar, so that none is ambiguous.
         const bool onTheBar = std::any_of(layout::kMainMenu1.begin(), layout::kMainMenu1.end(),

@@ -92,11 +92,9 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    void buildWindowComponents(QWidget *client);
-    void buildScene(QWidget *panel);
-    void buildOscilloscope(QWidget *panel);
-    void buildLegend(QWidget *panel);
-    void buildInstructions(QWidget *panel);
+    // The components of the layout's tree, each made as its kind says, in
+    // its parent, in the tree's order.
+    void buildComponents(QWidget *client);
     void buildMenus();
     void buildKeyboardAccess(QWidget *client);
     void refreshScene();

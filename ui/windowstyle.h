@@ -16,8 +16,8 @@ namespace ui {
 // bar is too narrow for its menus. Quelvane's menu bar is as wide as its
 // fixed-size window and its menus fit, so the button is never seen; loading
 // its icon from a file would load every image format plugin on the way to the
-// first frame: 0.3 to 0.5 MB more peak memory (bench/run, with a copy of the
-// program built with the icon), for no time that shows.
+// first frame, for more peak memory and no time that shows (README, "How
+// light it is").
 class WindowStyle : public QProxyStyle {
 public:
     WindowStyle();

@@ -49,10 +49,7 @@ class PageWindow : public sim::SimulationWindow {
 public:
     sim::Canvas &sceneCanvas() override { return m_canvas; }
     sim::SceneGeometry sceneGeometry() const override { return sim::kSceneGeometry; }
-    sim::Rgb legendFill(int state) const override
-    {
-        return sim::layout::kLegendDiscs[std::size_t(state)].fill;
-    }
+    sim::Rgb legendFill(int state) const override { return sim::layout::kStateColors[std::size_t(state)]; }
     void showScope(sim::ScopePicture picture) override
     {
         shownScope = picture;

@@ -79,7 +79,7 @@
             const [r, g, b] = hexToRgb(hex);
             return new Uint32Array(new Uint8Array([r, g, b, 255]).buffer)[0];
         }));
-        const MENU_BAR_HEIGHT = 18;
+        const MENU_BAR_HEIGHT = layout.menuBarHeight;
         const HINT_DELAY_MS = 700;
         const HINT_SHOWN_MS = 10000;
 
@@ -353,7 +353,7 @@
             case 'marker':
                 e = element('div', spec.name, 'disc');
                 place(e, spec.place);
-                e.style.background = layout.palette16[6];
+                e.style.background = spec.fill;
                 e.setAttribute('aria-hidden', 'true');
                 e.style.zIndex = ++z;
                 break;
@@ -378,8 +378,6 @@
                 return null;
             }
             parent.appendChild(e);
-            for (const child of spec.children || [])
-                build(e, child);
             return e;
         }
 
@@ -401,8 +399,9 @@
             return svg;
         }
 
-        for (const spec of layout.children)
-            build(client, spec);
+        // The tree's components, each after its parent.
+        for (const spec of layout.components)
+            build(byName[spec.parent], spec);
 
         // The Tab order: the document's order, with the stacking kept by z-index;
         // the oscilloscope, with its screen, read after « Départ ».
@@ -470,7 +469,7 @@
 
         function describeScene() {
             for (let n = 1; n <= 5; ++n) {
-                const e = byName['Shape' + n];
+                const e = byName[layout.neurons[n - 1]];
                 e.setAttribute('aria-label', texts.neuronNames[n - 1]);
                 e.setAttribute('aria-description', texts.neuronStates[core._quelvane_neuron_state(n)]);
             }
@@ -591,26 +590,106 @@
         };
 
         // ---- Pointer ---------------------------------------------------------
-        // Any button pressed over a hotspot counts, when it goes down.
+        // In another page's frame (a school portal's, say), a press gives the
+        // frame the keyboard, as a click on a window does: the presses that
+        // leave the focus where it is would leave it in the page around.
+        document.addEventListener('pointerdown', () => {
+            if (!document.hasFocus())
+                window.focus();
+        }, true);
+        // Any button pressed over a hotspot counts, when it goes down. A finger
+        // acts when it lifts instead (see Touch below).
         client.addEventListener('pointerdown', (e) => {
             hideHint();
             if (!windowEnabled || quit)
                 return;
             closeMenus();
             const target = e.target.closest('.hotspot');
-            if (!target)
-                return;
-            e.preventDefault();
-            if (target.dataset.neuron)
-                pressNeuron(+target.dataset.neuron);
-            else if (target.id === 'Elect')
-                pressElect();
+            if (target)
+                e.preventDefault();
+            if (e.pointerType === 'touch')
+                touchDown(e);
+            else if (target)
+                press(target);
         });
+        function press(hotspot) {
+            if (hotspot.dataset.neuron)
+                pressNeuron(+hotspot.dataset.neuron);
+            else if (hotspot.id === 'Elect')
+                pressElect();
+        }
         // A right-click opens the pop-up menu when the button comes up.
         client.addEventListener('pointerup', (e) => {
-            if (e.button === 2 && windowEnabled && !quit)
+            if (e.pointerType === 'touch')
+                touchUp(e);
+            else if (e.button === 2 && windowEnabled && !quit)
                 openPopup(e.clientX, e.clientY);
         });
+
+        // ---- Touch -----------------------------------------------------------
+        // A tap presses as a click does. A finger resting on a control shows its
+        // hint until it lifts; a long press opens the pop-up menu at the finger
+        // when it lifts, as a right-click does, and presses nothing. A finger
+        // that moves on (scrolling the page) or a second finger does neither.
+        const LONG_PRESS_MS = 500;
+        const TOUCH_SLOP = 10; // CSS pixels
+        let touch = null;
+        let clickAfterLongPress = false;
+        function touchDown(e) {
+            if (touch) {
+                endTouch();
+                return;
+            }
+            const t = {
+                id: e.pointerId, at: [e.clientX, e.clientY], long: false,
+                hotspot: e.target.closest('.hotspot'), hinted: e.target.closest('[data-hint]'),
+            };
+            t.timer = setTimeout(() => {
+                t.long = true;
+                if (t.hinted && windowEnabled) {
+                    hintTarget = t.hinted;
+                    lastPointer = t.at;
+                    showHint(true);
+                }
+            }, LONG_PRESS_MS);
+            touch = t;
+        }
+        function endTouch() {
+            if (touch)
+                clearTimeout(touch.timer);
+            touch = null;
+            hintTarget = null;
+            hideHint();
+        }
+        function touchUp(e) {
+            if (!touch || e.pointerId !== touch.id)
+                return;
+            const { long, hotspot } = touch;
+            endTouch();
+            if (!windowEnabled || quit)
+                return;
+            if (long) {
+                clickAfterLongPress = true;
+                openPopup(e.clientX, e.clientY);
+            } else if (hotspot) {
+                press(hotspot);
+            }
+        }
+        client.addEventListener('pointercancel', (e) => {
+            if (touch && e.pointerId === touch.id)
+                endTouch();
+        });
+        // The click a long press may end in is not a click on what lay under it.
+        form.addEventListener('pointerdown', () => {
+            clickAfterLongPress = false;
+        }, true);
+        form.addEventListener('click', (e) => {
+            if (clickAfterLongPress && !e.target.closest('.menu')) {
+                clickAfterLongPress = false;
+                e.preventDefault();
+                e.stopPropagation();
+            }
+        }, true);
         document.addEventListener('contextmenu', (e) => e.preventDefault());
         byName.ButDepart.addEventListener('click', () => {
             if (windowEnabled)
@@ -640,6 +719,12 @@
             hint.hidden = true;
         }
         client.addEventListener('pointermove', (e) => {
+            if (e.pointerType === 'touch') {
+                if (touch && e.pointerId === touch.id
+                    && Math.hypot(e.clientX - touch.at[0], e.clientY - touch.at[1]) > TOUCH_SLOP)
+                    endTouch();
+                return;
+            }
             lastPointer = [e.clientX, e.clientY];
             const target = windowEnabled ? e.target.closest('[data-hint]') : null;
             if (target !== hintTarget) {
@@ -653,7 +738,8 @@
             hintTarget = null;
             hideHint();
         });
-        function showHint() {
+        // byTouch: above the finger, which would hide it below.
+        function showHint(byTouch) {
             // No hint over an open menu, nor while the window is deaf.
             if (!hintTarget || !windowEnabled || openMenus.length)
                 return;
@@ -667,8 +753,9 @@
             const box = hint.getBoundingClientRect();
             if (box.right > window.innerWidth)
                 hint.style.left = ((window.innerWidth - box.width - r.left) / scale) + 'px';
-            if (box.bottom > window.innerHeight)
-                hint.style.top = ((lastPointer[1] - r.top) / scale - 4 - box.height / scale) + 'px';
+            const gap = byTouch === true ? 32 / scale : 4;
+            if (box.bottom > window.innerHeight || byTouch === true)
+                hint.style.top = Math.max(-r.top / scale, (lastPointer[1] - r.top) / scale - gap - box.height / scale) + 'px';
         }
         hint.style.position = 'absolute';
         // Its hint, for a control the keyboard reaches: as the mouse would
@@ -1162,24 +1249,59 @@
         }
 
         // ---- The projector: the largest whole scale that fits ---------------
+        // Counted in the screen's own pixels, so that every picture pixel is a
+        // whole block of them: the browser's zoom and the system's display
+        // scaling change the page's CSS pixels, not the window. Never below
+        // what the zoom itself asks for, to the nearest whole number, so that
+        // Ctrl+plus enlarges (scrolling once the module no longer fits) and
+        // never shrinks. A touch tablet has no such zoom (it is pinched, and
+        // the page stays as laid out): there the module shows whole.
+        const coarse = window.matchMedia('(pointer: coarse)');
+        let devicePixels = 1; // screen pixels per picture pixel
         function fit() {
+            const ratio = window.devicePixelRatio || 1;
             const w = Math.max(layout.width, layout.about.width);
             const h = Math.max(MENU_BAR_HEIGHT + layout.height, layout.about.height);
-            const next = Math.max(1, Math.floor(Math.min(window.innerWidth / w, window.innerHeight / h)));
-            if (next !== scale || !root.style.zoom) {
-                scale = next;
+            const view = document.documentElement;
+            const screenWidth = view.clientWidth * ratio, screenHeight = view.clientHeight * ratio;
+            const fits = Math.floor(Math.min(screenWidth / w, screenHeight / h) + 1e-6);
+            const next = Math.max(1, fits, coarse.matches ? 1 : Math.round(ratio));
+            if (next !== devicePixels || next / ratio !== scale || !root.style.zoom) {
+                devicePixels = next;
+                scale = next / ratio;
                 root.style.zoom = String(scale);
-                setCursorScale(scale);
+                setCursorScale(Math.max(1, Math.round(scale)));
+                root.style.setProperty('--finger-item', Math.max(22, Math.ceil(44 / scale)) + 'px');
             }
-            // Centred on whole pixels of the screen, as the desktop centres it.
+            // Centred, at a place that is whole in both CSS and screen pixels:
+            // browsers snap a layer's place to either.
             const [sw, sh] = aboutShown ? [layout.about.width, layout.about.height]
                 : [layout.width, MENU_BAR_HEIGHT + layout.height];
-            const left = Math.floor((window.innerWidth - sw * scale) / 2);
-            const top = Math.floor((window.innerHeight - sh * scale) / 2);
-            root.style.left = Math.max(0, left) / scale + 'px';
-            root.style.top = Math.max(0, top) / scale + 'px';
+            let step = 1;
+            while (step < 20 && Math.abs(step * ratio - Math.round(step * ratio)) > 1e-4)
+                ++step;
+            const place = (room, size) => Math.max(0, step * Math.floor((room - size * scale) / 2 / step));
+            root.style.left = place(view.clientWidth, sw) / scale + 'px';
+            root.style.top = place(view.clientHeight, sh) / scale + 'px';
+        }
+        // A new zoom or display scaling that leaves the window's size in CSS
+        // pixels as it was fires no resize.
+        function watchRatio() {
+            const query = window.matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`);
+            query.addEventListener('change', function changed() {
+                query.removeEventListener('change', changed);
+                if (!quit) {
+                    fit();
+                    watchRatio();
+                }
+            });
         }
         window.addEventListener('resize', fit);
+        coarse.addEventListener('change', () => {
+            if (!quit)
+                fit();
+        });
+        watchRatio();
         fit();
 
         // ---- For the tests and the benchmark -----------------------------------
@@ -1195,6 +1317,7 @@
             firesPA: !!core._quelvane_fires_pa(),
             tick: ticks,
             scale,
+            devicePixels,
             quit,
             aboutShown,
         });

@@ -118,26 +118,11 @@ Json &component(Json &j, std::string_view kind, std::string_view name, sim::Rect
     return j.begin('{').field("kind", kind).field("name", name).field("place", place);
 }
 
-void label(Json &j, const layout::Label &l)
+// A label of the window's tree or of the About box.
+template <typename Spec> Json &labelFields(Json &j, const Spec &l)
 {
-    component(j, "label", l.name, l.place).field("text", l.text).field("font", l.font);
-    j.field("wordWrap", l.wordWrap).field("centred", l.align == layout::Align::TopCentre).end('}');
-}
-
-Json &panel(Json &j, const layout::Panel &p)
-{
-    return component(j, "panel", p.name, p.place).field("face", p.face).field("caption", p.caption);
-}
-
-void glyphButton(Json &j, const layout::GlyphButton &b, int glyph)
-{
-    component(j, "glyphButton", b.name, b.place).field("hint", b.hint).field("enabled", b.enabled);
-    j.field("glyph", glyph).end('}');
-}
-
-void hotspot(Json &j, std::string_view name, sim::Rect place, std::string_view hint, int neuron)
-{
-    component(j, "hotspot", name, place).field("hint", hint).field("neuron", neuron).end('}');
+    j.field("text", l.text).field("font", l.font);
+    return j.field("wordWrap", l.wordWrap).field("centred", l.align == layout::Align::TopCentre);
 }
 
 void menu(Json &j, std::string_view name, const auto &entries)
@@ -146,78 +131,55 @@ void menu(Json &j, std::string_view name, const auto &entries)
     for (const layout::MenuEntry &e : entries) {
         j.begin('{').field("depth", e.depth).field("name", e.name).field("caption", e.caption);
         j.field("shortcut", e.shortcut.shownAs);
-        const char *commands[] = {"none", "submenu", "quit", "clearScreen", "about"};
+        const char *commands[]
+            = {"none", "submenu", "quit", "clearScreen", "about", "start", "moveElectrode", "cycleNeuron"};
         j.field("command", commands[int(e.command)]).end('}');
     }
     j.end(']');
 }
 
-// The glyph strips in the order the pictures are baked.
-enum GlyphIndex { ButSortir = 0, ButHelp = 1, ButEffacer = 2, ButDepart = 3 };
+// The page's names for the kinds, as layout::Kind orders them.
+constexpr std::array<std::string_view, 10> kKindNames = {
+    "panel", "label", "glyphButton", "startButton", "scene", "muscle", "scope", "hotspot", "marker", "disc"};
 
-void sceneComponent(Json &j, std::string_view name)
+void treeComponent(Json &j, const layout::Component &c)
 {
-    const sim::SceneGeometry &g = sim::kSceneGeometry;
-    for (int n = 1; n <= sim::kNeuronCount; ++n)
-        if (name == layout::kNeuronNames[std::size_t(n - 1)])
-            return hotspot(j, name, g.neurons[std::size_t(n - 1)], layout::kNeuronHint, n);
-    if (name == "MuscleCont" || name == "MuscleRel") {
-        const auto picture
-            = name == "MuscleCont" ? sim::MusclePicture::MuscleCont : sim::MusclePicture::MuscleRel;
-        component(j, "muscle", name, layout::kMuscle).field("hint", layout::kMuscleHint);
-        j.field("picture", int(picture)).end('}');
-    } else if (name == "Image1") {
-        component(j, "scene", name, {g.image1.x, g.image1.y, sim::kSceneWidth, sim::kSceneHeight}).end('}');
-    } else if (name == "Elect") {
-        hotspot(j, name, g.elect, layout::kElectHint, 0);
-    } else if (name == "ButDepart") {
-        component(j, "startButton", name, layout::kButDepart).field("caption", layout::kButDepartCaption);
-        j.field("font", layout::kButDepartFont).field("hint", layout::kButDepartHint);
-        j.field("glyph", int(ButDepart)).end('}');
-    } else if (name == "ShapeElec") {
-        component(j, "marker", name, g.shapeElec).end('}');
-    } else if (name == "ShapeMoton") {
-        hotspot(j, name, g.shapeMoton, layout::kShapeMotonHint, -1);
-    } else if (name == layout::kPanelO.name) {
-        panel(j, layout::kPanelO).key("children").begin('[');
-        component(j, "scope", "Oscillo", layout::kScreen).end('}');
-        for (const layout::Label &l : layout::kScopeLabels)
-            label(j, l);
-        j.end(']').end('}');
+    component(j, kKindNames[std::size_t(c.kind)], c.name, c.place).field("parent", c.parent);
+    switch (c.kind) {
+    case layout::Kind::Panel:
+        j.field("face", c.color).field("caption", c.text);
+        if (c.font.pixelSize)
+            j.field("font", c.font);
+        break;
+    case layout::Kind::Label: labelFields(j, c); break;
+    case layout::Kind::GlyphButton:
+        j.field("hint", c.hint).field("enabled", c.enabled).field("glyph", int(c.glyph));
+        break;
+    case layout::Kind::StartButton:
+        j.field("caption", c.text).field("font", c.font).field("hint", c.hint).field("glyph", int(c.glyph));
+        break;
+    case layout::Kind::Muscle: j.field("hint", c.hint).field("picture", int(c.muscle)); break;
+    case layout::Kind::Hotspot:
+        // The neuron it cycles; 0 for the electrode, -1 for a hotspot that only shows its hint.
+        j.field("hint", c.hint);
+        j.field("neuron",
+            c.command == layout::Command::CycleNeuron         ? c.neuron
+                : c.command == layout::Command::MoveElectrode ? 0
+                                                              : -1);
+        break;
+    case layout::Kind::Marker: j.field("fill", c.color); break;
+    case layout::Kind::Disc: j.field("fill", c.color).field("outline", layout::kLegendDiscOutline); break;
+    case layout::Kind::Scene:
+    case layout::Kind::Scope: break;
     }
+    j.end('}');
 }
 
-void scene(Json &j)
+void components(Json &j)
 {
-    panel(j, layout::kPanel1).key("children").begin('[');
-    for (std::string_view name : layout::kPanel1Order)
-        sceneComponent(j, name);
-    j.end(']').end('}');
-}
-
-void client(Json &j)
-{
-    j.key("children").begin('[');
-    glyphButton(j, layout::kButSortir, ButSortir);
-    glyphButton(j, layout::kButHelp, ButHelp);
-    label(j, layout::kLabel8);
-    glyphButton(j, layout::kButEffacer, ButEffacer);
-    scene(j);
-    panel(j, layout::kPanelLegende).key("children").begin('[');
-    for (int state = 2; state >= 0; --state) {
-        const layout::Disc &d = layout::kLegendDiscs[std::size_t(state)];
-        component(j, "disc", d.name, d.place)
-            .field("fill", d.fill)
-            .field("outline", layout::kLegendDiscOutline);
-        j.field("state", layout::kStateNames[std::size_t(state)]).end('}');
-    }
-    for (const layout::Label &l : layout::kLegendLabels)
-        label(j, l);
-    j.end(']').end('}');
-    panel(j, layout::kPanel2).field("font", layout::kPanel2Font).key("children").begin('[');
-    for (const layout::Label &l : layout::kInstructionLabels)
-        label(j, l);
-    j.end(']').end('}');
+    j.key("components").begin('[');
+    for (const layout::Component &c : layout::kComponents)
+        treeComponent(j, c);
     j.end(']');
 }
 
@@ -229,7 +191,7 @@ void about(Json &j)
     j.field("color", a::kWindowColor).field("font", a::kWindowFont);
     j.key("children").begin('[');
     for (const layout::Label &l : {a::kLabel1, a::kLabel2, a::kStaticText1, a::kStaticText2})
-        label(j, l);
+        labelFields(component(j, "label", l.name, l.place), l).end('}');
     component(j, "okButton", a::kBitBtn1Name, a::kBitBtn1).field("caption", a::kBitBtn1Caption);
     j.field("checkMark", a::kCheckMark).end('}');
     j.end(']').end('}');
@@ -300,9 +262,14 @@ std::string layoutJson()
     j.value(sim::name(sim::MusclePicture::MuscleCont)).end(']');
     j.field("timerIntervalMs", sim::RunSequencer::kTimerIntervalMs);
     j.field("width", layout::kClientWidth).field("height", layout::kClientHeight);
+    j.field("menuBarHeight", layout::kMenuBarHeight);
     j.field("title", layout::kWindowTitle).field("color", layout::kWindowColor);
-    j.field("buttonFace", layout::kButtonFace).field("font", layout::kWindowFont);
-    client(j);
+    j.field("font", layout::kWindowFont);
+    components(j);
+    j.key("neurons").begin('[');
+    for (std::string_view name : layout::kNeuronNames)
+        j.value(name);
+    j.end(']');
     j.key("tabOrder").begin('[');
     for (std::string_view name : layout::kTabOrder)
         j.value(name);

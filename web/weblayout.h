@@ -7,10 +7,10 @@
 
 namespace web {
 
-// The window's layout table (sim/windowlayout.h) and the scene's hotspots
-// (sim/geometry.h) as one JSON tree of components in the order the desktop
-// window creates them, from which the page builds itself: each component
-// has a kind, a name and a place in its parent, and its children.
+// The window's layout (sim/windowlayout.h) as JSON, from which the page builds
+// itself: the tree of components in its order, each with its kind, its name,
+// its parent's name and its place there; the menus, the About box, and the
+// scene's texts for screen readers.
 std::string layoutJson();
 
 } // namespace web

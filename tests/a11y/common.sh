@@ -5,10 +5,8 @@
 # bindings, and a private session bus with the accessibility bus on it.
 
 python=/usr/bin/python3
-skip() {
-    echo "SKIP: $*"
-    exit 77
-}
+# shellcheck source=../needs.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../needs.sh"
 [ -x /usr/libexec/at-spi-bus-launcher ] || skip "at-spi2-core is not installed"
 "$python" -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is not installed"
 command -v dbus-run-session >/dev/null || skip "dbus-run-session is not installed"

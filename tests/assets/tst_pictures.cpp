@@ -491,8 +491,7 @@ void PicturesTest::carriedPicturesAreTheDrawnOnes()
         QVERIFY2(assets::musclePicture(picture) == assets::drawing::musclePicture(picture),
             sim::name(picture).data());
     }
-    for (assets::Glyph glyph : {assets::Glyph::ButSortir, assets::Glyph::ButHelp, assets::Glyph::ButEffacer,
-             assets::Glyph::ButDepart}) {
+    for (sim::Glyph glyph : sim::kGlyphs) {
         QCOMPARE(assets::glyph(glyph).colorTable(), assets::drawing::glyph(glyph).colorTable());
         QVERIFY(assets::glyph(glyph) == assets::drawing::glyph(glyph));
     }

@@ -10,6 +10,7 @@ set -uo pipefail
 app="$1"
 # shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+needs xrdb
 
 # open_about: the About box from the help menu, its place in AX, AY, AW, AH.
 open_about() {

@@ -14,8 +14,7 @@ width=2048
 height=1536
 # shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
-command -v xrdb >/dev/null && command -v xrandr >/dev/null ||
-    { echo "FAIL: xrdb or xrandr is not installed (./dev installs them)" >&2; exit 1; }
+needs xrdb xrandr
 
 # The scene's neurons and the oscilloscope screen, in the window's own
 # coordinates at scale 1: left, top, width, height (below the menu bar).
@@ -30,8 +29,8 @@ picture_crop() { # scale menu-bar-height index file
 # its scene is drawn, wherever and however large the window is.
 run_scaled() {
     launch_app env "$@" || return 1
-    scale=$((WW / 631))
-    MB=$((WH / scale - 445))
+    scale=$((WW / client_width))
+    MB=$((WH / scale - client_height))
     # The wire's red at the cell body, in every device pixel of it.
     drawn() { shot && is $((WX + scale * (16 + 279))) $((WY + scale * (MB + 8 + 224))) "$RED"; }
     wait_until "$*: the scene is drawn" drawn
@@ -55,7 +54,7 @@ check() {
     what="Xft.dpi $current_dpi $* on ${sw}x${sh}"
     run_scaled "$@" || return
     local ok=1
-    [ "$scale" -eq "$expected" ] && [ "$WW" -eq $((631 * expected)) ] || { fail "$what: scale $scale (window ${WW}x$WH), expected $expected"; ok=0; }
+    [ "$scale" -eq "$expected" ] && [ "$WW" -eq $((client_width * expected)) ] || { fail "$what: scale $scale (window ${WW}x$WH), expected $expected"; ok=0; }
     # Centred to within one pixel of the scaled screen's own.
     local dx=$((2 * WX - (sw - WW))) dy=$((2 * WY - (sh - WH)))
     [ "${dx#-}" -le $((2 * scale)) ] && [ "${dy#-}" -le $((2 * scale)) ] && [ "$WX" -ge 0 ] && [ "$WY" -ge 0 ] ||

@@ -17,7 +17,8 @@ shot
 for corner in "0 0" "$((width - 1)) 0" "0 $((height - 1))" "$((width - 1)) $((height - 1))" "10 384"; do
     is $corner "$BLACK" || fail "backdrop not black at $corner"
 done
-[ "$WX" -eq $(((width - 631) / 2)) ] && [ "$WY" -eq $(((height - WH) / 2)) ] && [ "$WW" -eq 631 ] ||
+[ "$WX" -eq $(((width - client_width) / 2)) ] && [ "$WY" -eq $(((height - WH) / 2)) ] &&
+    [ "$WW" -eq "$client_width" ] && [ "$WH" -eq "$window_height" ] ||
     fail "window at $WX,$WY size ${WW}x$WH is not centred"
 is "$(client_x 3)" "$(client_y 100)" "$TEAL" || fail "client area not teal"
 scope_is 100 112 "$BLACK" || fail "oscilloscope not empty at start"

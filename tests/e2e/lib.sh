@@ -5,6 +5,15 @@
 # screen reading, polling waits and the program's landmarks on screen.
 # The caller sets app to the program's path before sourcing this file.
 
+# shellcheck source=../needs.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../needs.sh"
+# The X server, and what reads its screen and drives its pointer and keys.
+needs Xvfb xdotool xprop import convert compare
+
+# The window's sizes, from the layout: client_width, client_height,
+# menu_bar_height and window_height (the menu bar and the client area).
+eval "$("${QUELVANE_LAYOUT_FACTS:?the layout-facts tool, which ctest names}")"
+
 work="$(mktemp -d)"
 # The screen's size; a caller may set another before sourcing this file.
 width="${width:-1024}"
@@ -104,7 +113,7 @@ backdrop_window() {
 # under_openbox: a window manager on the server, as on any desktop, so that
 # the program's windows are inside its backdrop (inside=1).
 under_openbox() {
-    command -v openbox >/dev/null || { echo "FAIL: openbox is not installed (./dev installs it)" >&2; exit 1; }
+    needs openbox
     openbox --sm-disable >"$work/openbox.log" 2>&1 &
     lone_wm_pid=$!
     for _ in $(seq "$patience"); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' >/dev/null && break; sleep 0.1; done
@@ -133,14 +142,14 @@ windows: $(xdotool search --name '.' 2>/dev/null | while read -r w; do xdotool g
     eval "$(xdotool getwindowgeometry --shell "$window")"
     WX=$X WY=$Y WW=$WIDTH WH=$HEIGHT
     # The backdrop may not have its full size yet: it is to cover the screen.
-    [ "$inside" = 1 ] && WW=631 WH=463 WX=$(((width - 631) / 2)) WY=$(((height - 463) / 2))
+    [ "$inside" = 1 ] && WW=$client_width WH=$window_height WX=$(((width - WW) / 2)) WY=$(((height - WH) / 2))
     return 0
 }
 
 # start_app [wrapper...]: launch_app, then waits until the scene is drawn.
 start_app() {
     launch_app "$@" || return 1
-    MB=$((WH - 445))
+    MB=$((WH - client_height))
     wait_until "the scene is initialised" scene_is 279 224 "$RED"
 }
 

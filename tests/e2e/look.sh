@@ -12,6 +12,7 @@ set -uo pipefail
 app="$1"
 # shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+needs xwd xrdb
 
 # A desktop's font settings: a user's fontconfig file that aliases the faces
 # away and turns hinting, sub-pixel colours and anti-aliasing its own way, and

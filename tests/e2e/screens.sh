@@ -15,7 +15,7 @@ width=2048
 height=768
 # shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
-command -v xrandr >/dev/null || { echo "FAIL: xrandr is not installed (./dev installs it)" >&2; exit 1; }
+needs xrandr
 
 place_now() {
     eval "$(xdotool getwindowgeometry --shell "$window")"

@@ -13,6 +13,7 @@ set -uo pipefail
 app="$1"
 # shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+needs dbus-daemon python3
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 
 # Every process started with the program inherits its environment: one still

@@ -9,6 +9,7 @@ set -uo pipefail
 app="$1"
 # shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+needs strace
 
 trace="$work/trace.log"
 # The leak checker of a sanitized build cannot work under a tracer.

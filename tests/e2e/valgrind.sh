@@ -17,6 +17,7 @@ fi
 export E2E_WAIT_SECONDS=180
 # shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+needs valgrind
 
 log="$work/memcheck.log"
 # With no session bus, Qt's accessibility bridge would fork to start one, and

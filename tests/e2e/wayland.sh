@@ -13,8 +13,7 @@ set -uo pipefail
 app="$1"
 # shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
-command -v weston >/dev/null && command -v weston-screenshooter >/dev/null && command -v Xwayland >/dev/null ||
-    { echo "FAIL: weston or Xwayland is not installed (./dev installs them)" >&2; exit 1; }
+needs weston weston-screenshooter Xwayland
 
 # --- The bare X server's picture of the window, as the reference -------------
 start_app || exit 1

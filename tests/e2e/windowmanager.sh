@@ -23,9 +23,7 @@ for wm in "${window_managers[@]}"; do
 done
 tools=(tint2 xprop xlogo "${window_managers[@]}")
 [[ " ${window_managers[*]} " = *" xfwm4 "* ]] && tools+=(dbus-daemon)
-for tool in "${tools[@]}"; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (./dev installs it)" >&2; exit 1; }
-done
+needs "${tools[@]}"
 
 # --- On the bare server: the window, and the file menu open, as references ---
 open_file_menu() { xdotool mousemove "$(client_x 25)" "$((WY + MB / 2))" click 1; }

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 L'équipe Quelvane
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian package, checks what it holds and needs, has lintian check
+# Builds the Debian package under a umask of 077, checks what it holds and
+# needs, that its folders and files have Debian's permissions all the same and
+# the sources' date, has lintian check
 # it as Debian's archive would (any error or warning fails), checks that the
 # packaged and the built program are hardened and carry no run path, that the
 # one version reaches every place that shows it, validates the desktop entry
@@ -11,10 +13,14 @@
 set -uo pipefail
 
 build="$1"
+# shellcheck source=../needs.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../needs.sh"
+needs cpack dpkg-deb lintian desktop-file-validate appstreamcli readelf nm
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT # the end-to-end helpers replace this trap; see the end
 
-(cd "$build" && cpack -G DEB -B "$scratch/out" >"$scratch/cpack.log" 2>&1) || {
+# As a builder whose umask keeps everything private.
+(umask 077 && cd "$build" && cpack -G DEB -B "$scratch/out" >"$scratch/cpack.log" 2>&1) || {
     cat "$scratch/cpack.log" >&2
     echo "FAIL: the package did not build" >&2
     exit 1
@@ -36,10 +42,20 @@ done
 strays="$(grep -v -E '/$' <<<"$contents" | grep -v -x -F "$(printf '%s\n' "${expected[@]}")")"
 [ -z "$strays" ] || problem "the package holds more than the program, its documents and desktop files: $strays"
 
+# Every folder 0755 and every file 0644 or 0755, root's, whatever the umask.
+odd="$(dpkg-deb -c "$deb" | grep -v -E '^(drwxr-xr-x|-rw-r--r--|-rwxr-xr-x) root/root ')"
+[ -z "$odd" ] || problem "under umask 077, entries with other permissions or owners: $odd"
+[ "$(stat -c %a "$deb")" = 644 ] || problem "under umask 077, the package file itself is $(stat -c %a "$deb")"
+ar tv "$deb" | grep -v '^rw-r--r-- 0/0 ' >/dev/null && problem "under umask 077, the archive's members: $(ar tv "$deb")"
+
 depends="$(dpkg-deb -f "$deb" Depends)"
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation2 qt6-translations-l10n; do
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation2; do
     grep -q "$needed" <<<"$depends" || problem "the package does not depend on $needed ($depends)"
 done
+# Qt's French key names are recommended: the program does without them.
+grep -q qt6-translations-l10n <<<"$depends" && problem "the package depends on qt6-translations-l10n ($depends)"
+[ "$(dpkg-deb -f "$deb" Recommends)" = qt6-translations-l10n ] ||
+    problem "the package recommends \"$(dpkg-deb -f "$deb" Recommends)\", not qt6-translations-l10n"
 
 # Pedantic, with the experimental and informational tags too; only errors and
 # warnings fail, but every tag is shown.
@@ -50,6 +66,45 @@ grep -E '^[EW]: ' "$scratch/lintian.log" >/dev/null || echo "ok: lintian reports
 
 root="$scratch/root"
 dpkg-deb -x "$deb" "$root"
+
+# Dated as its sources: SOURCE_DATE_EPOCH if set, else the last commit in a
+# git tree, else noon UTC on the release day; the archive's members too.
+source_dir="$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")"
+if [ -n "${SOURCE_DATE_EPOCH:-}" ]; then
+    epoch="$SOURCE_DATE_EPOCH"
+elif [ "$(git -C "$source_dir" rev-parse --show-toplevel 2>/dev/null)" = "$(cd "$source_dir" && pwd -P)" ]; then
+    epoch="$(git -C "$source_dir" log -1 --format=%ct)"
+else
+    epoch="$(date -u -d "$(sed -n 's/^set(QUELVANE_RELEASE_DATE \(.*\))$/\1/p' "$source_dir/CMakeLists.txt") 12:00" +%s)"
+fi
+dated="$(find "$root" -mindepth 1 -printf '%T@ %P\n' | sed 's/^\([0-9]*\)[.][0-9]* /\1 /' | grep -v "^$epoch ")"
+[ -z "$dated" ] || problem "files not dated $(date -u -d "@$epoch" +%FT%TZ): $dated"
+# (Each member of the ar archive: a 60-byte header, the time at bytes 16 to
+# 27 and the size at 48 to 57, then the data, padded to an even length.)
+offset=8
+while [ "$offset" -lt "$(stat -c %s "$deb")" ]; do
+    header="$(dd if="$deb" bs=1 skip="$offset" count=60 status=none)"
+    member="${header:0:16}" time="${header:16:12}" size="${header:48:10}"
+    [ "${time// /}" = "$epoch" ] || problem "the package's member ${member// /} is dated ${time// /}, not $epoch"
+    offset=$((offset + 60 + ${size// /} + ${size// /} % 2))
+done
+
+# The AppStream description: English by default, French as xml:lang="fr",
+# paragraph for paragraph; the metadata's licence (CC0, as the copyright file
+# says of that file) and the program's.
+metainfo="$root/usr/share/metainfo/$id.metainfo.xml"
+grep -q '<summary>[A-Z][a-z]* .*</summary>' "$metainfo" && grep -q '<summary xml:lang="fr">' "$metainfo" ||
+    problem "the AppStream summary is not English with a French translation"
+english="$(grep -c '<p>' "$metainfo")"
+french="$(grep -c '<p xml:lang="fr">' "$metainfo")"
+[ "$english" -gt 0 ] && [ "$english" = "$french" ] ||
+    problem "the AppStream description has $english English and $french French paragraphs"
+grep -E -q "<summary>.*(é|è|à| le | la | des )" "$metainfo" && problem "the default AppStream summary reads French"
+grep -q '<metadata_license>CC0-1.0</metadata_license>' "$metainfo" &&
+    grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
+    problem "the AppStream file does not state both licences"
+grep -A2 "^Files: data/$id.metainfo.xml.in" "$root/usr/share/doc/quelvane/copyright" | grep -q '^License: CC0-1.0' ||
+    problem "the copyright file does not say that the AppStream file is under CC0-1.0"
 
 # hardened PROGRAM WHICH: built as Debian builds its packages, and starting
 # with no library search relative to anywhere.
@@ -81,6 +136,19 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" || pr
 [ "$problems" -eq 0 ] && echo "ok: package contents, dependencies, desktop entry and AppStream file"
 
 app="$root/usr/bin/quelvane"
+# Started on a private X server where there is one; where there is none, the
+# checks above decide: a problem fails the test, else it is skipped for this
+# last check alone.
+(needs Xvfb xdotool xprop import convert compare) >"$scratch/needs.log" 2>&1
+case $? in
+0) ;;
+77)
+    cat "$scratch/needs.log"
+    [ "$problems" -eq 0 ] || { echo "$problems check(s) failed" >&2; exit 1; }
+    exit 77
+    ;;
+*) cat "$scratch/needs.log" >&2; exit 1 ;;
+esac
 # shellcheck source=../e2e/lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
 failures=$problems

@@ -3,7 +3,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the source tarball as package_source does, checks that it holds the
 # tracked files and nothing else, then unpacks it, configures, builds and runs
-# the core, picture and window tests from the unpacked tree, configures it
+# the core, picture and window tests from the unpacked tree as a Debian
+# package's build does (and the browser and end-to-end tests' skips there),
+# builds the package there and from another folder under umask 077 to see the
+# same bytes, configures it
 # without tests to see that it then needs no test framework, checks its
 # formatting as the test command would there, and makes the tarball again from
 # it: outside its own git tree, the same files must come out.
@@ -12,6 +15,9 @@ set -uo pipefail
 
 build="$1"
 source="$2"
+# shellcheck source=../needs.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../needs.sh"
+needs cpack tar
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 failures=0
@@ -52,21 +58,111 @@ fi
 git init -q "$scratch"
 tar -xzf "$tarball" -C "$scratch"
 tree="$scratch/quelvane-$version"
+
+# Then built and tested as a Debian package's build does it (dh with CMake):
+# in a folder of the tree named obj-x86_64-linux-gnu, Debian's build flags in
+# the environment, no network, and a HOME that nothing can write (an empty
+# read-only file system is put on it). In front of PATH, apt-get, npm, sudo
+# and the like only note that they were called: a test installs nothing and
+# downloads nothing.
+obj="$tree/obj-x86_64-linux-gnu"
+home="$scratch/home"
+installers="$scratch/installers"
+mkdir -p "$home" "$installers"
+for tool in apt-get apt aptitude sudo npm npx pip pip3 curl wget; do
+    printf '#!/bin/sh\necho "%s $*" >>"%s"\nexit 1\n' "$tool" "$scratch/installed.log" >"$installers/$tool"
+    chmod +x "$installers/$tool"
+done
+# The same user (unshare -r maps it) in namespaces of its own: one with no
+# network but its loopback, one where HOME is mounted read-only.
+isolate=(unshare -mn)
+[ "$(id -u)" -eq 0 ] || isolate=(unshare -rmn)
+if "${isolate[@]}" true 2>/dev/null; then
+    isolated="no network, HOME read-only"
+else
+    isolate=()
+    isolated="with the network (no namespace could be made here), HOME=/nonexistent"
+    home=/nonexistent
+fi
+as_debian_builds() (
+    # (Outside the test command's own settings: it is a distribution's run.)
+    unset QUELVANE_TESTS_COMPLETE
+    command -v dpkg-buildflags >/dev/null && eval "$(dpkg-buildflags --export=sh)"
+    HOME="$home" PATH="$installers:$PATH" exec "${isolate[@]}" bash -c '
+        if [ -n "$QUELVANE_ISOLATED" ]; then
+            ip link set lo up 2>/dev/null
+            mount -t tmpfs -o ro,size=4k,mode=0555 quelvane-home "$HOME" || exit 1
+        fi
+        exec "$@"' bash "$@"
+)
+export QUELVANE_ISOLATED="${isolate[*]:+1}"
+echo "The unpacked tree is built as Debian builds its packages: ${isolated}, in ${obj#"$tree"/}"
 # The build runs beside other tests, some watching a program on screen: it
 # gives way to them.
-if cmake -S "$tree" -B "$tree/build" -DBUILD_TESTING=ON >"$scratch/configure.log" 2>&1 &&
-    nice -n 10 cmake --build "$tree/build" -j"$(nproc)" >"$scratch/build.log" 2>&1; then
+if as_debian_builds cmake -S "$tree" -B "$obj" -DBUILD_TESTING=ON >"$scratch/configure.log" 2>&1 &&
+    as_debian_builds nice -n 10 cmake --build "$obj" -j"$(nproc)" >"$scratch/build.log" 2>&1; then
     pass "the unpacked tree configures and builds"
 else
     tail -n 40 "$scratch/configure.log" "$scratch/build.log" >&2
     fail "the unpacked tree does not build"
     exit 1
 fi
-if ctest --test-dir "$tree/build" -L '^(sim|assets|ui)$' -j"$(nproc)" >"$scratch/ctest.log" 2>&1; then
+grep -q -- '-fstack-protector-strong' "$obj/CMakeCache.txt" ||
+    fail "Debian's CXXFLAGS did not reach the build ($(grep '^CMAKE_CXX_FLAGS:' "$obj/CMakeCache.txt"))"
+if as_debian_builds ctest --test-dir "$obj" -L '^(sim|assets|ui)$' -j"$(nproc)" >"$scratch/ctest.log" 2>&1; then
     pass "the unpacked tree passes its core, picture and window tests"
 else
     tail -n 40 "$scratch/ctest.log" >&2
     fail "the unpacked tree fails its tests"
+fi
+# The browser tests' steps there: the page built with the page's own flags
+# alone, the drivers that nothing installed reported missing, the browser tests
+# skipped for it; and an end-to-end test with no X server on PATH, skipped
+# too. Skipped, never failed, never passed.
+farm="$scratch/no-xvfb"
+mkdir -p "$farm"
+for tool in /usr/bin/*; do [ "${tool##*/}" = Xvfb ] || ln -s "$tool" "$farm/"; done
+as_debian_builds env PATH="$installers:$farm:/usr/sbin" \
+    ctest --test-dir "$obj" -R '^(web-.*|e2e)$' -j"$(nproc)" -V >"$scratch/ctest-skips.log" 2>&1
+status=$?
+if command -v emcc >/dev/null; then expected_page=Passed; else expected_page=Skipped; fi
+grep -E -q "web-page [.]+[ *]+${expected_page}" "$scratch/ctest-skips.log" &&
+    grep -E -q 'web-drivers [.]+[*]+Skipped' "$scratch/ctest-skips.log" &&
+    grep -E -q 'web-network [.]+[*]+Skipped' "$scratch/ctest-skips.log" &&
+    grep -E -q ' e2e [.]+[*]+Skipped' "$scratch/ctest-skips.log" &&
+    grep -q 'SKIP: not installed: Xvfb' "$scratch/ctest-skips.log" &&
+    grep -q 'SKIP: the browser tests. drivers are not installed' "$scratch/ctest-skips.log" && [ "$status" -eq 0 ] &&
+    pass "there, web-page: $expected_page; the browser tests with no drivers and the end-to-end test with no Xvfb: skipped, saying why" || {
+    tail -n 60 "$scratch/ctest-skips.log" >&2
+    fail "the browser tests' steps or the end-to-end test do not pass or skip as they should there"
+}
+[ ! -s "$scratch/installed.log" ] && pass "no test installed or downloaded anything" ||
+    fail "tests called installers: $(cat "$scratch/installed.log")"
+
+# The same sources built in another folder, by a builder whose umask keeps
+# everything private, and without the tests, make the same package byte for
+# byte, dated noon UTC on the release day (no git here to say otherwise).
+elsewhere="$scratch/elsewhere/q"
+mkdir -p "$elsewhere"
+tar -xzf "$tarball" -C "$elsewhere" --strip-components=1
+if (umask 077 && as_debian_builds cmake -S "$elsewhere" -B "$elsewhere/obj-x86_64-linux-gnu" -DBUILD_TESTING=OFF &&
+    as_debian_builds nice -n 10 cmake --build "$elsewhere/obj-x86_64-linux-gnu" -j"$(nproc)") >"$scratch/elsewhere.log" 2>&1 &&
+    (unset SOURCE_DATE_EPOCH && cd "$obj" && cpack -G DEB -B "$scratch/deb-one") >>"$scratch/elsewhere.log" 2>&1 &&
+    (unset SOURCE_DATE_EPOCH && umask 077 && cd "$elsewhere/obj-x86_64-linux-gnu" && cpack -G DEB -B "$scratch/deb-two") \
+        >>"$scratch/elsewhere.log" 2>&1; then
+    one="$(ls "$scratch"/deb-one/quelvane_*.deb)" two="$(ls "$scratch"/deb-two/quelvane_*.deb)"
+    release="$(date -u -d "$(sed -n 's/^set(QUELVANE_RELEASE_DATE \(.*\))$/\1/p' "$tree/CMakeLists.txt") 12:00" '+%Y-%m-%d %H:%M')"
+    if cmp "$one" "$two" >&2; then
+        pass "built in another folder, under umask 077 and without the tests, the package is the same byte for byte"
+    else
+        fail "the package differs when built in another folder under umask 077 (contents, first then second):"
+        diff <(dpkg-deb -c "$one") <(dpkg-deb -c "$two") >&2
+    fi
+    [ -z "$(dpkg-deb -c "$one" | grep -v -F " $release ")" ] && pass "its files are dated $release, the release day" ||
+        fail "the package's files are not all dated $release: $(dpkg-deb -c "$one" | grep -v -F " $release " | head -3)"
+else
+    tail -n 30 "$scratch/elsewhere.log" >&2
+    fail "the tree does not build or package in another folder under umask 077"
 fi
 
 # Configured without its tests, the tree looks for no test framework and,
@@ -89,7 +185,7 @@ else
     fail "the formatting check fails in the unpacked tree"
 fi
 
-again="$(make_tarball "$tree/build/CPackSourceConfig.cmake" "$scratch/again")" &&
+again="$(make_tarball "$obj/CPackSourceConfig.cmake" "$scratch/again")" &&
     listing "$again" >"$scratch/files-again" &&
     diff "$scratch/files" "$scratch/files-again" >&2 &&
     pass "the unpacked tree, with its build folder, makes the same tarball" ||

@@ -19,6 +19,7 @@ TEST(SceneTexts, NeuronsAreNamedByTheirNumberAndTheirStatesAsTheLegendReadsThem)
     EXPECT_EQ(neuronStateText(1), "excitateur");
     EXPECT_EQ(neuronStateText(2), "inhibiteur");
     EXPECT_EQ(neuronChangeSentence(3, 1), "Neurone 3 : excitateur");
+    EXPECT_EQ(legendDiscName(2), "Couleur d'un neurone inhibiteur");
     EXPECT_EQ(electrodeMoveSentence(false), "Électrode sur l'axone du motoneurone");
     EXPECT_EQ(electrodeMoveSentence(true), "Électrode sur le corps cellulaire du motoneurone");
     EXPECT_EQ(muscleStateText(MusclePicture::MuscleRel), "relâché");

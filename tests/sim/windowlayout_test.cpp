@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -57,34 +58,54 @@ TEST(WindowLayoutTest, everyShortcutShowsTheFrenchNameOfItsKeyAndSubmenusFollowT
 
 TEST(WindowLayoutTest, theTabOrderNamesEachPressableControlAndWhatARunShowsOnce)
 {
-    std::vector<std::string> pressable(layout::kNeuronNames.begin(), layout::kNeuronNames.end());
-    pressable.insert(pressable.end(),
-        {"Elect", "ButDepart", "Oscillo", "MuscleRel", std::string(layout::kButEffacer.name),
-            std::string(layout::kButSortir.name)});
+    std::vector<std::string> pressable;
+    for (const layout::Component &c : layout::kComponents) {
+        const bool takesPresses = (c.kind == layout::Kind::Hotspot || c.kind == layout::Kind::GlyphButton
+                                      || c.kind == layout::Kind::StartButton)
+            && c.enabled && c.command != layout::Command::None;
+        if (takesPresses)
+            pressable.emplace_back(c.name);
+    }
+    // And what a run shows, to be heard again.
+    pressable.insert(pressable.end(), {"Oscillo", "MuscleRel"});
     std::vector<std::string> order(layout::kTabOrder.begin(), layout::kTabOrder.end());
     std::sort(pressable.begin(), pressable.end());
     std::sort(order.begin(), order.end());
     EXPECT_EQ(order, pressable);
 }
 
-TEST(WindowLayoutTest, theComponentsLieInsideTheirParents)
+TEST(WindowLayoutTest, everyComponentHasANameOfItsOwnAndLiesInsideItsParent)
 {
-    const sim::Rect client{0, 0, layout::kClientWidth, layout::kClientHeight};
-    auto inside = [](sim::Rect outer, sim::Rect inner) {
-        return inner.left >= 0 && inner.top >= 0 && inner.right() <= outer.width
-            && inner.bottom() <= outer.height;
-    };
-    for (const layout::GlyphButton &b : {layout::kButSortir, layout::kButHelp, layout::kButEffacer})
-        EXPECT_TRUE(inside(client, b.place)) << b.name;
-    for (const layout::Panel &p : {layout::kPanel1, layout::kPanelLegende, layout::kPanel2})
-        EXPECT_TRUE(inside(client, p.place)) << p.name;
-    EXPECT_TRUE(inside(layout::kPanel1.place, layout::kPanelO.place));
-    EXPECT_TRUE(inside(layout::kPanel1.place, layout::kButDepart));
-    EXPECT_TRUE(inside(layout::kPanelO.place, layout::kScreen));
-    for (const layout::Label &l : layout::kInstructionLabels)
-        EXPECT_TRUE(inside(layout::kPanel2.place, l.place)) << l.name;
-    for (const layout::Disc &d : layout::kLegendDiscs)
-        EXPECT_TRUE(inside(layout::kPanelLegende.place, d.place)) << d.name;
+    std::map<std::string_view, sim::Rect> places{
+        {layout::kClientArea, {0, 0, layout::kClientWidth, layout::kClientHeight}}};
+    for (const layout::Component &c : layout::kComponents) {
+        SCOPED_TRACE(std::string(c.name));
+        ASSERT_TRUE(places.count(c.parent)) << "a parent listed after its child";
+        const sim::Rect outer = places.at(c.parent);
+        // A label sized to its text has its top left only.
+        const sim::Rect inner = c.place.width > 0 ? c.place : sim::Rect{c.place.left, c.place.top, 1, 1};
+        EXPECT_TRUE(inner.left >= 0 && inner.top >= 0 && inner.right() <= outer.width
+            && inner.bottom() <= outer.height);
+        EXPECT_TRUE(places.emplace(c.name, c.place).second) << "a name given twice";
+    }
+}
+
+TEST(WindowLayoutTest, theNeuronsHotspotsCycleTheirOwnNeuronsAndTheLegendShowsEachState)
+{
+    std::vector<int> neurons, states;
+    for (const layout::Component &c : layout::kComponents) {
+        if (c.command == layout::Command::CycleNeuron) {
+            EXPECT_EQ(c.name, layout::kNeuronNames[std::size_t(c.neuron - 1)]);
+            neurons.push_back(c.neuron);
+        }
+        if (c.kind == layout::Kind::Disc) {
+            EXPECT_EQ(c.color, layout::kStateColors[std::size_t(c.state)]);
+            states.push_back(c.state);
+        }
+    }
+    EXPECT_EQ(neurons, (std::vector<int>{1, 2, 3, 4, 5}));
+    std::sort(states.begin(), states.end());
+    EXPECT_EQ(states, (std::vector<int>{0, 1, 2}));
 }
 
 } // namespace

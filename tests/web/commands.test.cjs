@@ -9,10 +9,9 @@
 
 const assert = require('node:assert/strict');
 const { describe, test } = require('node:test');
-const { decodePng } = require('./lib/png.cjs');
 const {
     RED, WHITE, LIME, PURPLE,
-    assertSamePicture, box, canvasPixels, click, desktopPicture, differences, musclePixels, freshModuleEachTest, pixel,
+    assertSamePicture, box, canvasPixels, click, decodePicture, desktopPicture, differences, musclePixels, freshModuleEachTest, pixel,
     setUp, startButtonEnabled, waitFor, waitForScene,
 } = require('./lib/quelvane.cjs');
 
@@ -35,7 +34,7 @@ async function playRun(page) {
 
 // A page that is all black: what a quit module leaves.
 async function allBlack(page) {
-    const image = decodePng(Buffer.from(await page.screenshot({ type: 'png' })));
+    const image = await decodePicture(page, await page.screenshot({ type: 'png' }));
     for (let i = 0; i < image.data.length; i += 4)
         if (image.data[i] !== 0 || image.data[i + 1] !== 0 || image.data[i + 2] !== 0)
             return false;

@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 L'équipe Quelvane
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Screenshots of the page at 1x and 2x, left in the artifacts folder for a
+// Screenshots of the page at every scale, left in the artifacts folder for a
 // person to look at beside the desktop program's. The page scales the whole
-// module by the largest whole number that fits the browser window, and keeps
-// its pictures sharp: on screen every picture pixel is a solid k x k block of
-// its own colour, on a screen of twice the density as on a window twice as big.
+// module by the largest whole number of the screen's own pixels that fits the
+// browser window, and keeps its pictures sharp: on screen every picture pixel
+// is a solid k x k block of its own colour, on a screen of twice the density
+// as on a window twice as big, at the system's display scaling of 125 % as at
+// 100 %. The browser's zoom (Ctrl+plus) never makes it smaller.
 
 'use strict';
 
@@ -14,21 +16,32 @@ const fs = require('node:fs');
 const path = require('node:path');
 const { after, before, describe, test } = require('node:test');
 const { artifactsDir, launch } = require('./lib/browser.cjs');
-const { decodePng } = require('./lib/png.cjs');
-const { box, canvasPixels, click, musclePixels, openModule, setUp, startButtonEnabled, waitFor } = require('./lib/quelvane.cjs');
+const { box, canvasPixels, click, decodePicture, musclePixels, openModule, setUp, startButtonEnabled, waitFor } = require('./lib/quelvane.cjs');
+
+// A CSS length in screen pixels, which the page keeps whole: layout rounds
+// CSS pixels to 1/64, so a whole number of screen pixels may come back a
+// hair off.
+function screenPixels(cssPixels, density, what) {
+    const exact = cssPixels * density;
+    const whole = Math.round(exact);
+    assert.ok(Math.abs(exact - whole) < 0.05, `${what} sits on whole screen pixels (${exact})`);
+    return whole;
+}
 
 // The screenshot's pixels over a canvas are the canvas's, each k x k times,
-// where no panel lies over it (covers: boxes in CSS pixels).
+// where no panel lies over it (covers: boxes in CSS pixels) and the screenshot
+// reaches (a module larger than the browser window is partly scrolled away).
 function assertSharp(shot, canvas, place, k, name, covers = [], density = 1) {
     const covered = (x, y) => covers.some((c) => x >= c.x * density && x < (c.x + c.width) * density &&
         y >= c.y * density && y < (c.y + c.height) * density);
-    const left = place.x * density, top = place.y * density;
-    assert.ok(Number.isInteger(left) && Number.isInteger(top), `${name} sits on whole device pixels (${left}, ${top})`);
-    let wrong = 0, first = '';
+    const left = screenPixels(place.x, density, `${name}'s left`), top = screenPixels(place.y, density, `${name}'s top`);
+    assert.equal(screenPixels(place.width, density, `${name}'s width`), canvas.width * k, `${name}: ${k} screen pixels a pixel`);
+    let wrong = 0, seen = 0, first = '';
     for (let y = 0; y < canvas.height * k; ++y)
         for (let x = 0; x < canvas.width * k; ++x) {
-            if (covered(left + x, top + y))
+            if (left + x < 0 || top + y < 0 || left + x >= shot.width || top + y >= shot.height || covered(left + x, top + y))
                 continue;
+            ++seen;
             const s = ((top + y) * shot.width + left + x) * 4;
             const c = (Math.floor(y / k) * canvas.width + Math.floor(x / k)) * 4;
             if (shot.data[s] !== canvas.data[c] || shot.data[s + 1] !== canvas.data[c + 1] || shot.data[s + 2] !== canvas.data[c + 2]) {
@@ -37,13 +50,15 @@ function assertSharp(shot, canvas, place, k, name, covers = [], density = 1) {
                 ++wrong;
             }
         }
+    assert.ok(seen > 0, `${name} shows`);
     assert.equal(wrong, 0, `${name} at ${k}x: ${wrong} screen pixels are not their picture's, first ${first}`);
 }
 
 // The black backdrop all round the window.
 function assertBlackAround(shot, windowBox, k) {
-    const inside = (x, y) => x >= windowBox.x * k && x < (windowBox.x + windowBox.width) * k &&
-        y >= windowBox.y * k && y < (windowBox.y + windowBox.height) * k;
+    const [left, top] = [Math.round(windowBox.x * k), Math.round(windowBox.y * k)];
+    const [right, bottom] = [Math.round((windowBox.x + windowBox.width) * k), Math.round((windowBox.y + windowBox.height) * k)];
+    const inside = (x, y) => x >= left && x < right && y >= top && y < bottom;
     let lit = 0;
     for (let y = 0; y < shot.height; ++y)
         for (let x = 0; x < shot.width; ++x) {
@@ -59,24 +74,60 @@ async function upArrow(page) {
     const cursor = await page.evaluate(() => getComputedStyle(document.getElementById('Shape1')).cursor);
     const match = /^url\("data:image\/png;base64,([^"]+)"\) (\d+) (\d+)/.exec(cursor);
     assert.ok(match, `an up-arrow picture of the page's own: ${cursor.slice(0, 60)}`);
-    return { image: decodePng(Buffer.from(match[1], 'base64')), hot: [Number(match[2]), Number(match[3])] };
+    return { image: await decodePicture(page, Buffer.from(match[1], 'base64')), hot: [Number(match[2]), Number(match[3])] };
 }
 
 const kShots = [
-    // name, viewport, device pixels per CSS pixel, expected page scale
+    // name, viewport in CSS pixels, screen pixels per CSS pixel, expected
+    // screen pixels per picture pixel
     ['1x', 1024, 768, 1, 1],
-    ['2x-dense', 1024, 768, 2, 1],
+    ['2x-dense', 1024, 768, 2, 3],
     ['2x-projector', 1920, 1080, 1, 2],
     ['3x-projector', 2560, 1600, 1, 3],
 ];
 
+// A 1920 x 1080 screen, the browser's zoom or the system's display scaling at
+// 110 % to 300 % (the page cannot tell one from the other): two screen pixels
+// a pixel, the largest that fits, until the zoom itself asks for more.
+const kZooms = [[1.1, 2], [1.25, 2], [1.5, 2], [1.75, 2], [2, 2], [2.5, 3], [3, 3]];
+
+// The thickness in screen rows of each horizontal line of the oscilloscope's
+// grid, right of its captions: every one k rows on a sharp screen.
+function gridLines(shot, place, density) {
+    const left = Math.round((place.x + place.width * 0.4) * density), right = Math.round((place.x + place.width) * density);
+    const top = Math.round(place.y * density), bottom = Math.min(shot.height, Math.round((place.y + place.height) * density));
+    const lines = [];
+    let run = 0;
+    for (let y = top; y < bottom; ++y) {
+        let lit = false;
+        for (let x = left; x < right && !lit; ++x)
+            lit = shot.data[(y * shot.width + x) * 4] > 128;
+        if (lit) {
+            ++run;
+        } else if (run) {
+            lines.push(run);
+            run = 0;
+        }
+    }
+    return lines;
+}
+
 describe('screenshots', () => {
     let browser, arrowAt1x = null;
+    // One browser for each screen scale, started when first needed.
+    const scaled = new Map();
+    const browserAt = (screenScale) => {
+        if (!scaled.has(screenScale))
+            scaled.set(screenScale, launch({ screenScale }));
+        return scaled.get(screenScale);
+    };
     before(async () => {
         browser = await launch();
     });
     after(async () => {
         await browser?.close();
+        for (const started of scaled.values())
+            await (await started).close();
     });
 
     test('a browser window smaller than the module: 1x, nothing cut off, the page scrolls to the rest', async () => {
@@ -99,36 +150,40 @@ describe('screenshots', () => {
         }
     });
 
-    for (const [name, width, height, density, pageScale] of kShots) {
-        test(`${name}: ${width} x ${height} at density ${density}, the module at ${pageScale}x and sharp`, async () => {
-            const { page } = await openModule(browser, { width, height, deviceScaleFactor: density });
+    for (const [name, width, height, density, k] of kShots) {
+        test(`${name}: ${width} x ${height} at density ${density}, the module at ${k} screen pixels a pixel and sharp`, async () => {
+            const { page } = density === 1 ? await openModule(browser, { width, height })
+                : await openModule(await browserAt(density), { width, height, deviceScaleFactor: null });
             try {
                 await setUp(page, '11120', true);
                 await click(page, 'ButDepart');
                 await waitFor('the run ends', () => startButtonEnabled(page));
                 await page.mouse.move(0, 0);
                 const windowBox = await box(page, 'FormQuelvane');
-                assert.equal((await box(page, 'Image1')).width, 411 * pageScale, 'the page\'s whole-number scale');
+                const pageScale = k / density;
+                assert.equal(screenPixels((await box(page, 'Image1')).width, density, 'the scene\'s width'), 411 * k,
+                    'the page\'s whole-number scale');
                 assert.ok(Math.abs(windowBox.x + windowBox.width / 2 - width / 2) <= 1 &&
                     Math.abs(windowBox.y + windowBox.height / 2 - height / 2) <= 1, 'the window is centred');
                 const file = path.join(artifactsDir(), `page-${name}.png`);
                 fs.writeFileSync(file, await page.screenshot({ type: 'png' }));
-                const shot = decodePng(fs.readFileSync(file));
-                assert.equal(shot.width, width * density);
-                const k = density * pageScale;
+                const shot = await decodePicture(page, fs.readFileSync(file));
+                assert.equal(shot.width, Math.round(width * density));
                 // The oscilloscope's panel covers the lower right of the scene.
                 const muscle = (await musclePixels(page)).front;
                 const covers = { Image1: [await box(page, 'PanelO')], Oscillo: [], [muscle]: [] };
                 for (const id of ['Image1', 'Oscillo', muscle])
                     assertSharp(shot, await canvasPixels(page, id), await box(page, id), k, id, covers[id], density);
                 assertBlackAround(shot, windowBox, density);
-                // The pointer grows with the module, by the same whole number.
+                // The pointer grows with the module, by the nearest whole number
+                // of CSS pixels, in which the browser draws it.
                 const arrow = await upArrow(page);
-                if (pageScale === 1) {
+                const arrowScale = Math.max(1, Math.round(pageScale));
+                if (k === 1) {
                     arrowAt1x = arrow;
                 } else if (arrowAt1x) {
                     assert.deepEqual([arrow.image.width, arrow.image.height],
-                        [arrowAt1x.image.width * pageScale, arrowAt1x.image.height * pageScale], 'the up-arrow\'s size');
+                        [arrowAt1x.image.width * arrowScale, arrowAt1x.image.height * arrowScale], 'the up-arrow\'s size');
                     assert.equal(arrow.hot[1], 0, 'the arrow\'s tip is its hot spot');
                 }
             } finally {
@@ -136,4 +191,67 @@ describe('screenshots', () => {
             }
         });
     }
+
+    for (const [zoom, k] of kZooms) {
+        const name = `zoom-${Math.round(zoom * 100)}`;
+        test(`${name}: a 1920 x 1080 screen at ${zoom} screen pixels per CSS pixel, the module at ${k} and sharp`, async () => {
+            const width = Math.round(1920 / zoom), height = Math.round(1080 / zoom);
+            const { page } = await openModule(await browserAt(zoom), { width, height, deviceScaleFactor: null });
+            try {
+                assert.equal(await page.evaluate(() => window.quelvane.state().devicePixels), k);
+                const windowBox = await box(page, 'FormQuelvane');
+                if (463 * k <= 1080) {
+                    assert.ok(Math.abs(windowBox.y + windowBox.height / 2 - height / 2) <= 10 &&
+                        Math.abs(windowBox.x + windowBox.width / 2 - width / 2) <= 10, `the window is centred (${JSON.stringify(windowBox)})`);
+                } else {
+                    // Too big for the window: from its top left corner, all of
+                    // it within the page's scrolling.
+                    assert.ok(windowBox.x >= 0 && windowBox.y >= 0, `the window starts inside the page (${windowBox.x}, ${windowBox.y})`);
+                    const extent = await page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.scrollHeight]);
+                    assert.ok(extent[0] >= windowBox.x + windowBox.width - 0.5 && extent[1] >= windowBox.y + windowBox.height - 0.5,
+                        `the page scrolls over the whole window (${extent})`);
+                }
+                const file = path.join(artifactsDir(), `page-${name}.png`);
+                fs.writeFileSync(file, await page.screenshot({ type: 'png' }));
+                const shot = await decodePicture(page, fs.readFileSync(file));
+                const muscle = (await musclePixels(page)).front;
+                for (const id of ['Oscillo', muscle])
+                    assertSharp(shot, await canvasPixels(page, id), await box(page, id), k, id, [], zoom);
+                const oscillo = await box(page, 'Oscillo');
+                if ((oscillo.y + oscillo.height) * zoom <= shot.height) {
+                    const lines = gridLines(shot, oscillo, zoom);
+                    assert.equal(lines.length, 7, `the grid's seven lines (${lines})`);
+                    assert.ok(lines.every((rows) => rows === k), `every grid line ${k} screen pixels thick (${lines})`);
+                }
+            } finally {
+                await page.close();
+            }
+        });
+    }
+
+    // Ctrl+plus on the open page, in a 1920 x 1080 window: the browser gives
+    // the page fewer and larger CSS pixels in the same window, and the module
+    // refits at once, never smaller; Ctrl+0 brings it back. (The emulated
+    // scale is only drawn larger, so its pixels are looked at above.)
+    test('zooming the open page from 100 % to 300 % and back: never smaller, scrolling once too big', async () => {
+        const { page } = await openModule(browser, { width: 1920, height: 1080 });
+        try {
+            let before = 0;
+            for (const [zoom, k] of [[1, 2], ...kZooms, [1, 2]]) {
+                const name = `${Math.round(zoom * 100)} %`;
+                await page.setViewport({ width: Math.round(1920 / zoom), height: Math.round(1080 / zoom), deviceScaleFactor: zoom });
+                await waitFor(`${name}: the module refitted`, async () =>
+                    Math.abs((await page.evaluate(() => window.quelvane.state().scale)) - k / zoom) < 1e-6);
+                const width = (await box(page, 'Image1')).width * zoom;
+                assert.ok(Math.abs(width - 411 * k) < 1, `${name}: ${k} screen pixels a pixel (the scene ${width} wide)`);
+                if (zoom !== 1 || !before)
+                    assert.ok(width >= before - 1, `${name}: the module is not smaller than before (${width} < ${before})`);
+                before = width;
+                const windowBox = await box(page, 'FormQuelvane');
+                assert.ok(windowBox.x >= 0 && windowBox.y >= 0, `${name}: the window starts inside the page`);
+            }
+        } finally {
+            await page.close();
+        }
+    });
 });

@@ -62,10 +62,16 @@ const kFlags = [
     '--disable-quic',
 ];
 
-// extraArgs: more chromium switches (say, to take WebAssembly away).
-async function launch({ extraArgs = [] } = {}) {
+// extraArgs: more chromium switches (say, to take WebAssembly away);
+// screenScale: the screen's own pixels per CSS pixel, as the system's display
+// scaling or the browser's zoom sets it, which the browser then lays pages out
+// in (a scale emulated for a page through the DevTools protocol is laid out in
+// CSS pixels and only drawn larger: it places things otherwise).
+async function launch({ extraArgs = [], screenScale = null } = {}) {
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'quelvane-chromium-'));
     const args = [...kFlags, ...extraArgs];
+    if (screenScale)
+        args.push(`--force-device-scale-factor=${screenScale}`);
     // Chromium's sandbox refuses to start as root; anyone else keeps it.
     if (process.getuid?.() === 0)
         args.push('--no-sandbox');
@@ -98,7 +104,10 @@ async function launch({ extraArgs = [] } = {}) {
 // makes, from the document itself on, is recorded through the DevTools
 // protocol's network events, which see data: and blob: requests and service
 // workers' too; requests is filled as they come.
-async function open(browser, url, { width = 1024, height = 768, deviceScaleFactor = 1, javaScript = true } = {}) {
+// A touch tablet is isMobile and hasTouch, as puppeteer's setViewport takes
+// them. deviceScaleFactor null keeps the browser's own screen scale.
+async function open(browser, url, { width = 1024, height = 768, deviceScaleFactor = 1, isMobile = false, hasTouch = false,
+    javaScript = true } = {}) {
     const page = await browser.newPage();
     const requests = [];
     const consoleErrors = [];
@@ -111,7 +120,10 @@ async function open(browser, url, { width = 1024, height = 768, deviceScaleFacto
             consoleErrors.push(message.text());
     });
     page.on('pageerror', (error) => consoleErrors.push(String(error)));
-    await page.setViewport({ width, height, deviceScaleFactor });
+    if (deviceScaleFactor === null)
+        await cdp.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: 0, mobile: false });
+    else
+        await page.setViewport({ width, height, deviceScaleFactor, isMobile, hasTouch });
     if (!javaScript)
         await page.setJavaScriptEnabled(false);
     await page.goto(url, { waitUntil: 'load' });

@@ -11,7 +11,7 @@ const assert = require('node:assert/strict');
 const path = require('node:path');
 const { after, afterEach, before, beforeEach } = require('node:test');
 const { artifactsDir, launch, open, pageUrl } = require('./browser.cjs');
-const { readPng, shrink, writePng } = require('./png.cjs');
+const fs = require('node:fs');
 
 const RED = [255, 0, 0], WHITE = [255, 255, 255], LIME = [0, 255, 0], PURPLE = [128, 0, 128];
 
@@ -27,6 +27,31 @@ async function waitFor(what, condition, timeoutMs = 15000) {
             throw new Error(`timed out waiting until ${what}`);
         await new Promise((resolve) => setTimeout(resolve, 20));
     }
+}
+
+// A PNG (a screenshot, a data URL's picture) decoded by the browser, in the
+// page: { width, height, data } in RGBA, as a canvas's getImageData gives it.
+async function decodePicture(page, png) {
+    const { width, height, bytes } = await page.evaluate(async (base64) => {
+        const binary = atob(base64);
+        const file = new Uint8Array(binary.length);
+        for (let i = 0; i < binary.length; ++i)
+            file[i] = binary.charCodeAt(i);
+        const bitmap = await createImageBitmap(new Blob([file], { type: 'image/png' }),
+            { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+        // A canvas of the document, never shown: every engine has one.
+        const canvas = document.createElement('canvas');
+        canvas.width = bitmap.width;
+        canvas.height = bitmap.height;
+        const context = canvas.getContext('2d');
+        context.drawImage(bitmap, 0, 0);
+        const pixels = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+        let text = '';
+        for (let i = 0; i < pixels.length; i += 0x8000)
+            text += String.fromCharCode.apply(null, pixels.subarray(i, i + 0x8000));
+        return { width: bitmap.width, height: bitmap.height, bytes: btoa(text) };
+    }, Buffer.from(png).toString('base64'));
+    return { width, height, data: Buffer.from(bytes, 'base64') };
 }
 
 // A canvas's own pixels, as { width, height, data } in RGBA.
@@ -75,24 +100,37 @@ function assertSamePicture(actual, expected, name) {
         return;
     const dir = artifactsDir();
     if (Number.isFinite(count)) {
-        writePng(path.join(dir, `${name}-page.png`), actual);
-        writePng(path.join(dir, `${name}-expected.png`), expected);
+        writeRaw(path.join(dir, `${name}-page.pam`), actual);
+        writeRaw(path.join(dir, `${name}-expected.pam`), expected);
     }
     assert.fail(`${name}: ${count} pixel(s) differ, ${first.join('; ')} (pictures in ${dir})`);
 }
 
+// Raw RGBA pixels in a PAM file, as the desktop program's picture tool writes
+// them: a few lines of text, then the pixels.
+function readRaw(file) {
+    const bytes = fs.readFileSync(file);
+    const end = bytes.indexOf('ENDHDR\n');
+    const header = bytes.toString('latin1', 0, end);
+    const field = (name) => Number(new RegExp(`^${name} (\\d+)$`, 'm').exec(header)?.[1]);
+    const width = field('WIDTH'), height = field('HEIGHT');
+    if (!header.startsWith('P7\n') || field('DEPTH') !== 4 || field('MAXVAL') !== 255)
+        throw new Error(`${file} is not a PAM file of RGBA bytes`);
+    return { width, height, data: bytes.subarray(end + 7, end + 7 + width * height * 4) };
+}
+
+function writeRaw(file, image) {
+    const header = `P7\nWIDTH ${image.width}\nHEIGHT ${image.height}\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n`;
+    fs.writeFileSync(file, Buffer.concat([Buffer.from(header, 'latin1'), Buffer.from(image.data)]));
+}
+
 // The desktop program's pictures, written at their own size by its picture
-// tool (muscles at twice and glyphs at three times the scale asked for).
+// tool.
 function desktopPicture(name) {
     const dir = process.env.QUELVANE_DESKTOP_PICTURES;
     if (!dir)
         throw new Error('QUELVANE_DESKTOP_PICTURES is not set: run the browser tests through ctest');
-    const image = readPng(path.join(dir, `${name}.png`));
-    if (name.startsWith('Muscle'))
-        return shrink(image, 2);
-    if (name.startsWith('But'))
-        return shrink(image, 3);
-    return image;
+    return readRaw(path.join(dir, `${name}.pam`));
 }
 
 // The page's box of an element, in CSS pixels of the viewport.
@@ -195,6 +233,6 @@ async function musclePixels(page) {
 
 module.exports = {
     RED, WHITE, LIME, PURPLE,
-    assertSamePicture, box, canvasPixels, click, desktopPicture, differences, freshModuleEachTest, musclePixels,
+    assertSamePicture, box, canvasPixels, click, decodePicture, desktopPicture, differences, freshModuleEachTest, musclePixels,
     openModule, pixel, scale, setUp, startButtonEnabled, waitFor, waitForScene,
 };

@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 L'équipe Quelvane
+# SPDX-License-Identifier: GPL-3.0-or-later
+# What each ./dev command installs and builds, seen through stand-ins for
+# apt-get, dpkg-query, cmake and the like on PATH (nothing is installed or
+# built; each stand-in notes how it was called): ./dev run and ./dev package
+# install what building (and packaging) need, not the test tools nor the web
+# edition's, and configure without the tests; ./dev web adds emscripten but
+# no browser; ./dev run with no display says so before anything else. And a
+# folder configured with warnings as errors does not keep them for the next
+# configuration.
+#   dev.sh source-folder
+set -uo pipefail
+
+source="$1"
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+pass() { echo "ok: $*"; }
+
+stand_ins="$scratch/bin"
+mkdir -p "$stand_ins"
+# Nothing is installed, as on a fresh machine.
+for tool in apt-get sudo cmake ctest dpkg-query npm; do
+    cat >"$stand_ins/$tool" <<STANDIN
+#!/bin/sh
+echo "$tool \$*" >>"$scratch/calls"
+[ "$tool" = dpkg-query ] && exit 1
+exit 0
+STANDIN
+    chmod +x "$stand_ins/$tool"
+done
+
+# dev COMMAND [DISPLAY]: runs ./dev COMMAND with the stand-ins, in a build
+# folder of its own; the calls it made are in $scratch/calls.
+dev() {
+    : >"$scratch/calls"
+    env -u WAYLAND_DISPLAY DISPLAY="${2:-}" PATH="$stand_ins:$PATH" QUELVANE_BUILD_DIR="$scratch/build-$1" \
+        "$source/dev" "$1" >"$scratch/out" 2>&1
+}
+installed() { sed -n 's/^apt-get install .*--no-install-recommends //p' "$scratch/calls" | tr ' ' '\n'; }
+configured() { grep '^cmake -S' "$scratch/calls"; }
+
+dev run ""
+status=$?
+if [ "$status" -ne 0 ] && grep -q 'needs a graphical display' "$scratch/out" && [ ! -s "$scratch/calls" ]; then
+    pass "./dev run with no display says so, having installed and built nothing"
+else
+    fail "./dev run with no display: status $status, said: $(cat "$scratch/out"); called: $(cat "$scratch/calls")"
+fi
+
+# command | must install | must not install
+cases=(
+    "run|qt6-base-dev fonts-liberation2 g++ cmake|xvfb libgtest-dev lintian emscripten chromium orca python3-fonttools nodejs npm dpkg-dev"
+    "package|qt6-base-dev dpkg-dev file|xvfb libgtest-dev lintian emscripten chromium orca nodejs npm"
+    "web|qt6-base-dev emscripten python3-fonttools python3-brotli|xvfb libgtest-dev lintian chromium orca npm"
+    "test|qt6-base-dev xvfb libgtest-dev lintian emscripten chromium orca dpkg-dev nodejs|"
+)
+for case in "${cases[@]}"; do
+    IFS='|' read -r command wanted unwanted <<<"$case"
+    dev "$command" :99
+    list="$(installed)"
+    bad=0
+    for p in $wanted; do grep -qx -- "$p" <<<"$list" || { fail "./dev $command does not install $p"; bad=1; }; done
+    for p in $unwanted; do grep -qx -- "$p" <<<"$list" && { fail "./dev $command installs $p"; bad=1; }; done
+    [ "$bad" -eq 0 ] && pass "./dev $command installs $(wc -l <<<"$list") packages, what it needs and nothing more"
+done
+
+# run and package configure without the tests, whatever the folder held.
+for command in run package; do
+    dev "$command" :99
+    configured | grep -q -- '-DBUILD_TESTING=OFF' && ! configured | grep -q 'WERROR' &&
+        pass "./dev $command configures without tests and without warnings as errors" ||
+        fail "./dev $command configures as: $(configured)"
+done
+
+# Warnings as errors last for the configuration that asked for them.
+mkdir -p "$scratch/werror"
+printf 'cmake_minimum_required(VERSION 3.25)\nproject(w NONE)\n' >"$scratch/werror/CMakeLists.txt"
+sed -n '/^# -DQUELVANE_WERROR=ON/,/^unset(QUELVANE_WERROR CACHE)/p' "$source/CMakeLists.txt" |
+    sed 's/add_compile_options(-Werror)/message(STATUS "warnings are errors")/' >>"$scratch/werror/CMakeLists.txt"
+first="$(command cmake -S "$scratch/werror" -B "$scratch/werror/build" -DQUELVANE_WERROR=ON 2>&1)"
+second="$(command cmake -S "$scratch/werror" -B "$scratch/werror/build" 2>&1)"
+if grep -q 'warnings are errors' <<<"$first" && ! grep -q 'warnings are errors' <<<"$second" &&
+    ! grep -q QUELVANE_WERROR "$scratch/werror/build/CMakeCache.txt"; then
+    pass "-DQUELVANE_WERROR=ON holds for its configuration and is not kept in the cache"
+else
+    fail "warnings as errors: first configuration said: $first; the second: $second"
+fi
+
+[ "$failures" -eq 0 ] || { echo "$failures check(s) failed" >&2; exit 1; }
+echo "all checks passed"
