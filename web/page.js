@@ -121,8 +121,16 @@
             return c;
         }
 
+        // The pictures' canvases are plain bitmaps in memory: they only ever
+        // take pixels from here, and WebKit, drawing a canvas of the graphics
+        // card's, lost its picture from the screen once the window had been
+        // hidden for the About box and shown again.
+        function context2d(canvas) {
+            return canvas.getContext('2d', { willReadFrequently: true });
+        }
+
         function paint(canvas, pic, sx, sw) {
-            const ctx = canvas.getContext('2d');
+            const ctx = context2d(canvas);
             const full = new ImageData(pic.rgba, pic.width, pic.height);
             ctx.clearRect(0, 0, canvas.width, canvas.height);
             ctx.putImageData(full, -sx, 0, sx, 0, sw, pic.height);
@@ -187,6 +195,23 @@
 
         function hexToRgb(hex) {
             return [1, 3, 5].map((i) => parseInt(hex.substr(i, 2), 16));
+        }
+
+        // An element's box in the viewport's pixels, where the pointer's
+        // clientX and clientY are. WebKit's getBoundingClientRect leaves the
+        // module's CSS zoom out, Chromium's and Firefox's count it: the module's
+        // box against its own size says which, however the scale is applied.
+        function viewportRect(e) {
+            const r = e.getBoundingClientRect();
+            const counted = root.getBoundingClientRect().width / (root.offsetWidth || 1);
+            const k = counted > 0 ? scale / counted : 1;
+            return { left: r.left * k, top: r.top * k, width: r.width * k, height: r.height * k };
+        }
+
+        // A point of the viewport in the window's own pixels, from e's corner.
+        function modulePoint(e, clientX, clientY) {
+            const r = viewportRect(e);
+            return [(clientX - r.left) / scale, (clientY - r.top) / scale];
         }
 
         function applyFont(e, f) {
@@ -310,7 +335,7 @@
                 sceneCanvas.el = e;
                 sceneCanvas.image = new ImageData(pic.rgba, pic.width, pic.height);
                 sceneCanvas.pixels = new Uint32Array(pic.rgba.buffer);
-                e.getContext('2d').putImageData(sceneCanvas.image, 0, 0);
+                context2d(e).putImageData(sceneCanvas.image, 0, 0);
                 e.style.zIndex = ++z;
                 break;
             }
@@ -443,7 +468,7 @@
             for (let y = top; y < top + height; ++y)
                 for (let x = left; x < left + width; ++x)
                     sceneCanvas.pixels[y * w + x] = paletteWords[indices[bits + y * w + x]];
-            sceneCanvas.el.getContext('2d').putImageData(sceneCanvas.image, 0, 0, left, top, width, height);
+            context2d(sceneCanvas.el).putImageData(sceneCanvas.image, 0, 0, left, top, width, height);
         }
 
         // Names and states for screen readers, in the core's own words: the
@@ -480,7 +505,7 @@
 
         page.showScope = (index) => {
             shownScope = index;
-            scopeCanvas.el.getContext('2d').putImageData(scopeImage(index), 0, 0);
+            context2d(scopeCanvas.el).putImageData(scopeImage(index), 0, 0);
             scopeCanvas.el.dataset.picture = layout.scopes[index];
             scopeCanvas.el.setAttribute('aria-label', core.UTF8ToString(core._quelvane_scope_name()));
         };
@@ -744,18 +769,19 @@
             if (!hintTarget || !windowEnabled || openMenus.length)
                 return;
             hint.textContent = hintTarget.dataset.hint;
-            const r = root.getBoundingClientRect();
-            hint.style.left = ((lastPointer[0] - r.left) / scale + 2) + 'px';
-            hint.style.top = ((lastPointer[1] - r.top) / scale + 17) + 'px';
+            const [x, y] = modulePoint(root, lastPointer[0], lastPointer[1]);
+            hint.style.left = (x + 2) + 'px';
+            hint.style.top = (y + 17) + 'px';
             hint.hidden = false;
             hintTimer = setTimeout(hideHint, HINT_SHOWN_MS);
             // Kept inside the page.
-            const box = hint.getBoundingClientRect();
-            if (box.right > window.innerWidth)
-                hint.style.left = ((window.innerWidth - box.width - r.left) / scale) + 'px';
+            const top = modulePoint(root, 0, 0)[1];
+            const [right, bottom] = modulePoint(root, window.innerWidth, window.innerHeight);
+            if (x + 2 + hint.offsetWidth > right)
+                hint.style.left = (right - hint.offsetWidth) + 'px';
             const gap = byTouch === true ? 32 / scale : 4;
-            if (box.bottom > window.innerHeight || byTouch === true)
-                hint.style.top = Math.max(-r.top / scale, (lastPointer[1] - r.top) / scale - gap - box.height / scale) + 'px';
+            if (y + 17 + hint.offsetHeight > bottom || byTouch === true)
+                hint.style.top = Math.max(top, y - gap - hint.offsetHeight) + 'px';
         }
         hint.style.position = 'absolute';
         // Its hint, for a control the keyboard reaches: as the mouse would
@@ -875,8 +901,7 @@
         let focusBeforeMenu = null;
 
         function formPoint(clientX, clientY) {
-            const r = form.getBoundingClientRect();
-            return [(clientX - r.left) / scale, (clientY - r.top) / scale];
+            return modulePoint(form, clientX, clientY);
         }
 
         function showMenu(menu, x, y) {
@@ -1168,7 +1193,7 @@
                 e.preventDefault();
                 const target = document.activeElement && form.contains(document.activeElement)
                     ? document.activeElement : client;
-                const r = target.getBoundingClientRect();
+                const r = viewportRect(target);
                 openPopup(r.left + r.width / 2, r.top + r.height / 2);
                 return;
             }

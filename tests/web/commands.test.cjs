@@ -11,8 +11,8 @@ const assert = require('node:assert/strict');
 const { describe, test } = require('node:test');
 const {
     RED, WHITE, LIME, PURPLE,
-    assertSamePicture, box, canvasPixels, click, decodePicture, desktopPicture, differences, musclePixels, freshModuleEachTest, pixel,
-    setUp, startButtonEnabled, waitFor, waitForScene,
+    assertOnScreen, assertSamePicture, box, canvasPixels, click, decodePicture, desktopPicture, differences, musclePixels,
+    freshModuleEachTest, pixel, screenshot, setUp, startButtonEnabled, waitFor, waitForScene,
 } = require('./lib/quelvane.cjs');
 
 const shown = (page, id) => page.evaluate((elementId) => {
@@ -280,6 +280,12 @@ describe('commands of the window', () => {
             assert.ok(await shown(page, 'FormQuelvane'), `${key} brings the window back`);
             assertSamePicture(await canvasPixels(page, 'Image1'), scene, `scene after the About box (${key})`);
             assertSamePicture(await scope(page), screen, `screen after the About box (${key})`);
+            // And on the screen, not only in the canvases.
+            await page.mouse.move(0, 0);
+            const shot = await screenshot(page, `after-about-${key}`);
+            assertOnScreen(shot, scene, await box(page, 'Image1'), 1, `the scene on screen after the About box (${key})`,
+                [await box(page, 'PanelO')]);
+            assertOnScreen(shot, screen, await box(page, 'Oscillo'), 1, `the trace on screen after the About box (${key})`);
             assert.equal((await musclePixels(page)).front, 'MuscleRel');
         }
         await click(page, 'Aide2');

@@ -12,8 +12,8 @@ const assert = require('node:assert/strict');
 const { after, describe, test } = require('node:test');
 const { launch } = require('./lib/browser.cjs');
 const {
-    assertSamePicture, canvasPixels, click, desktopPicture, differences, musclePixels, openModule, setUp,
-    startButtonEnabled, waitFor,
+    assertSamePicture, box, canvasPixels, click, desktopPicture, differences, musclePixels, openModule, setUp,
+    waitFor,
 } = require('./lib/quelvane.cjs');
 
 // states: presses per neuron (1 excitatory, 2 inhibitory); the screen the run
@@ -39,16 +39,33 @@ const kRuns = [
     { states: '11111', soma: false, scope: 'OsciPA', fires: true },
 ];
 
-const running = async (page) => !(await startButtonEnabled(page));
+// A run goes on while the start button is disabled; with no button at all
+// (the input thrown at a run that had already ended quit the module) it does
+// not.
+const running = (page) => page.evaluate(() => {
+    const button = document.getElementById('ButDepart');
+    return !!button && (button.disabled || button.getAttribute('aria-disabled') === 'true');
+});
+
+// Where the input goes: the middle of each component, found before the run
+// so that all of it comes at once, as fast as the engine takes it.
+async function targetsOf(page) {
+    const targets = {};
+    for (const id of ['Shape1', 'Shape2', 'Shape3', 'Shape5', 'Elect', 'ButDepart', 'ButEffacer', 'ButSortir', 'Fichier1']) {
+        const r = await box(page, id);
+        targets[id] = [r.x + r.width / 2, r.y + r.height / 2];
+    }
+    return targets;
+}
 
 // Everything a learner could do to the window, by mouse and keyboard; none of
 // it may act while a run goes on.
-async function tryEverything(page) {
+async function tryEverything(page, targets) {
     for (const id of ['Shape1', 'Shape2', 'Elect', 'ButDepart', 'ButEffacer', 'ButSortir'])
-        await click(page, id);
-    await click(page, 'Shape5', { button: 'right' });
-    await click(page, 'Fichier1');
-    await click(page, 'Shape3', { count: 2 });
+        await page.mouse.click(...targets[id]);
+    await page.mouse.click(...targets.Shape5, { button: 'right' });
+    await page.mouse.click(...targets.Fichier1);
+    await page.mouse.click(...targets.Shape3, { count: 2 });
     await page.keyboard.press('Delete');
     await page.keyboard.down('Alt');
     await page.keyboard.press('F4');
@@ -70,9 +87,10 @@ async function noMenuOrHintShows(page) {
 // was too slow for the input to land before the run ended, which proves
 // nothing either way.
 async function playWithInput(page, emptyScope) {
+    const targets = await targetsOf(page);
     await click(page, 'ButDepart');
     assert.ok(await running(page), 'the start button is disabled as the run starts');
-    await tryEverything(page);
+    await tryEverything(page, targets);
     if (!(await running(page)))
         return false;
     assert.ok(await noMenuOrHintShows(page), 'no menu, pop-up, hint or About box opened during the run');

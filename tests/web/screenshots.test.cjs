@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Screenshots of the page at every scale, left in the artifacts folder for a
-// person to look at beside the desktop program's. The page scales the whole
+// person to look at beside the desktop program's, with the pop-up menu and a
+// hint where the pointer is. The page scales the whole
 // module by the largest whole number of the screen's own pixels that fits the
 // browser window, and keeps its pictures sharp: on screen every picture pixel
 // is a solid k x k block of its own colour, on a screen of twice the density
@@ -12,47 +13,12 @@
 'use strict';
 
 const assert = require('node:assert/strict');
-const fs = require('node:fs');
-const path = require('node:path');
 const { after, before, describe, test } = require('node:test');
-const { artifactsDir, launch } = require('./lib/browser.cjs');
-const { box, canvasPixels, click, decodePicture, musclePixels, openModule, setUp, startButtonEnabled, waitFor } = require('./lib/quelvane.cjs');
-
-// A CSS length in screen pixels, which the page keeps whole: layout rounds
-// CSS pixels to 1/64, so a whole number of screen pixels may come back a
-// hair off.
-function screenPixels(cssPixels, density, what) {
-    const exact = cssPixels * density;
-    const whole = Math.round(exact);
-    assert.ok(Math.abs(exact - whole) < 0.05, `${what} sits on whole screen pixels (${exact})`);
-    return whole;
-}
-
-// The screenshot's pixels over a canvas are the canvas's, each k x k times,
-// where no panel lies over it (covers: boxes in CSS pixels) and the screenshot
-// reaches (a module larger than the browser window is partly scrolled away).
-function assertSharp(shot, canvas, place, k, name, covers = [], density = 1) {
-    const covered = (x, y) => covers.some((c) => x >= c.x * density && x < (c.x + c.width) * density &&
-        y >= c.y * density && y < (c.y + c.height) * density);
-    const left = screenPixels(place.x, density, `${name}'s left`), top = screenPixels(place.y, density, `${name}'s top`);
-    assert.equal(screenPixels(place.width, density, `${name}'s width`), canvas.width * k, `${name}: ${k} screen pixels a pixel`);
-    let wrong = 0, seen = 0, first = '';
-    for (let y = 0; y < canvas.height * k; ++y)
-        for (let x = 0; x < canvas.width * k; ++x) {
-            if (left + x < 0 || top + y < 0 || left + x >= shot.width || top + y >= shot.height || covered(left + x, top + y))
-                continue;
-            ++seen;
-            const s = ((top + y) * shot.width + left + x) * 4;
-            const c = (Math.floor(y / k) * canvas.width + Math.floor(x / k)) * 4;
-            if (shot.data[s] !== canvas.data[c] || shot.data[s + 1] !== canvas.data[c + 1] || shot.data[s + 2] !== canvas.data[c + 2]) {
-                if (!wrong)
-                    first = `(${x},${y}) is ${[...shot.data.subarray(s, s + 3)]}, picture ${[...canvas.data.subarray(c, c + 3)]}`;
-                ++wrong;
-            }
-        }
-    assert.ok(seen > 0, `${name} shows`);
-    assert.equal(wrong, 0, `${name} at ${k}x: ${wrong} screen pixels are not their picture's, first ${first}`);
-}
+const { engine, launch } = require('./lib/browser.cjs');
+const {
+    assertOnScreen, box, canvasPixels, click, decodePicture, musclePixels, openModule, screenPixels, screenshot, setUp,
+    startButtonEnabled, waitFor,
+} = require('./lib/quelvane.cjs');
 
 // The black backdrop all round the window.
 function assertBlackAround(shot, windowBox, k) {
@@ -151,7 +117,12 @@ describe('screenshots', () => {
     });
 
     for (const [name, width, height, density, k] of kShots) {
-        test(`${name}: ${width} x ${height} at density ${density}, the module at ${k} screen pixels a pixel and sharp`, async () => {
+        // Known: at a CSS zoom that is not whole (1.5 on a screen of twice the
+        // density), WebKitGTK draws the scene with some columns of screen
+        // pixels a pixel off; the picture stays sharp.
+        const known = engine() === 'webkit' && k % density !== 0 &&
+            'WebKitGTK places some columns of the scene one screen pixel off at a CSS zoom of 1.5';
+        test(`${name}: ${width} x ${height} at density ${density}, the module at ${k} screen pixels a pixel and sharp`, { todo: known }, async () => {
             const { page } = density === 1 ? await openModule(browser, { width, height })
                 : await openModule(await browserAt(density), { width, height, deviceScaleFactor: null });
             try {
@@ -165,15 +136,13 @@ describe('screenshots', () => {
                     'the page\'s whole-number scale');
                 assert.ok(Math.abs(windowBox.x + windowBox.width / 2 - width / 2) <= 1 &&
                     Math.abs(windowBox.y + windowBox.height / 2 - height / 2) <= 1, 'the window is centred');
-                const file = path.join(artifactsDir(), `page-${name}.png`);
-                fs.writeFileSync(file, await page.screenshot({ type: 'png' }));
-                const shot = await decodePicture(page, fs.readFileSync(file));
+                const shot = await screenshot(page, `page-${name}`);
                 assert.equal(shot.width, Math.round(width * density));
                 // The oscilloscope's panel covers the lower right of the scene.
                 const muscle = (await musclePixels(page)).front;
                 const covers = { Image1: [await box(page, 'PanelO')], Oscillo: [], [muscle]: [] };
                 for (const id of ['Image1', 'Oscillo', muscle])
-                    assertSharp(shot, await canvasPixels(page, id), await box(page, id), k, id, covers[id], density);
+                    assertOnScreen(shot, await canvasPixels(page, id), await box(page, id), k, id, covers[id], density);
                 assertBlackAround(shot, windowBox, density);
                 // The pointer grows with the module, by the nearest whole number
                 // of CSS pixels, in which the browser draws it.
@@ -186,13 +155,35 @@ describe('screenshots', () => {
                         [arrowAt1x.image.width * arrowScale, arrowAt1x.image.height * arrowScale], 'the up-arrow\'s size');
                     assert.equal(arrow.hot[1], 0, 'the arrow\'s tip is its hot spot');
                 }
+
+                // The pop-up opens at the pointer, and a hint just below its
+                // right, at every scale.
+                const neuron = await box(page, 'Shape3');
+                const at = { x: Math.round(neuron.x + neuron.width / 2), y: Math.round(neuron.y + neuron.height / 2) };
+                await page.mouse.click(at.x, at.y, { button: 'right' });
+                await waitFor('the pop-up shows', async () => (await box(page, 'PopupMenu1')).width > 0);
+                const popup = await box(page, 'PopupMenu1');
+                await screenshot(page, `page-${name}-popup`);
+                assert.ok(Math.abs(popup.x - at.x) <= 1 && Math.abs(popup.y - at.y) <= 1,
+                    `the pop-up opens at the pointer (${popup.x},${popup.y} for ${at.x},${at.y})`);
+                await page.keyboard.press('Escape');
+                const other = await box(page, 'Shape2');
+                const rest = { x: Math.round(other.x + other.width / 2), y: Math.round(other.y + other.height / 2) };
+                await page.mouse.move(rest.x, rest.y);
+                await waitFor('the hint shows', async () => (await box(page, 'hint')).width > 0);
+                const hint = await box(page, 'hint');
+                await screenshot(page, `page-${name}-hint`);
+                assert.ok(Math.abs(hint.x - (rest.x + 2 * pageScale)) <= 1 && Math.abs(hint.y - (rest.y + 17 * pageScale)) <= 1,
+                    `the hint shows below the pointer (${hint.x},${hint.y} for ${rest.x},${rest.y})`);
             } finally {
                 await page.close();
             }
         });
     }
 
-    for (const [zoom, k] of kZooms) {
+    // Fractional scales are chromium's alone here: GTK scales WebKit's
+    // windows by whole numbers.
+    for (const [zoom, k] of engine() === 'chromium' ? kZooms : []) {
         const name = `zoom-${Math.round(zoom * 100)}`;
         test(`${name}: a 1920 x 1080 screen at ${zoom} screen pixels per CSS pixel, the module at ${k} and sharp`, async () => {
             const width = Math.round(1920 / zoom), height = Math.round(1080 / zoom);
@@ -211,12 +202,10 @@ describe('screenshots', () => {
                     assert.ok(extent[0] >= windowBox.x + windowBox.width - 0.5 && extent[1] >= windowBox.y + windowBox.height - 0.5,
                         `the page scrolls over the whole window (${extent})`);
                 }
-                const file = path.join(artifactsDir(), `page-${name}.png`);
-                fs.writeFileSync(file, await page.screenshot({ type: 'png' }));
-                const shot = await decodePicture(page, fs.readFileSync(file));
+                const shot = await screenshot(page, `page-${name}`);
                 const muscle = (await musclePixels(page)).front;
                 for (const id of ['Oscillo', muscle])
-                    assertSharp(shot, await canvasPixels(page, id), await box(page, id), k, id, [], zoom);
+                    assertOnScreen(shot, await canvasPixels(page, id), await box(page, id), k, id, [], zoom);
                 const oscillo = await box(page, 'Oscillo');
                 if ((oscillo.y + oscillo.height) * zoom <= shot.height) {
                     const lines = gridLines(shot, oscillo, zoom);
@@ -233,7 +222,7 @@ describe('screenshots', () => {
     // the page fewer and larger CSS pixels in the same window, and the module
     // refits at once, never smaller; Ctrl+0 brings it back. (The emulated
     // scale is only drawn larger, so its pixels are looked at above.)
-    test('zooming the open page from 100 % to 300 % and back: never smaller, scrolling once too big', async () => {
+    test('zooming the open page from 100 % to 300 % and back: never smaller, scrolling once too big', { skip: engine() !== 'chromium' && 'the browser\'s zoom is emulated in chromium only' }, async () => {
         const { page } = await openModule(browser, { width: 1920, height: 1080 });
         try {
             let before = 0;

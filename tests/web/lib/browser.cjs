@@ -1,8 +1,11 @@
 // SPDX-FileCopyrightText: 2026 L'équipe Quelvane
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Starts the system's chromium, headless, with a new empty profile, and opens
-// pages in it while recording every request they make.
+// Starts a browser of the system's, with a new empty profile, and opens pages
+// in it. The engine is QUELVANE_ENGINE's: chromium (headless, the default,
+// every request a page makes recorded), firefox (Firefox ESR, headless,
+// through WebDriver BiDi) or webkit (WebKitGTK on a private X server, see
+// webkit.cjs).
 
 'use strict';
 
@@ -11,6 +14,15 @@ const os = require('node:os');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
 const puppeteer = require('puppeteer-core');
+const { launchWebKit } = require('./webkit.cjs');
+
+const kEngines = ['chromium', 'firefox', 'webkit'];
+function engine() {
+    const name = process.env.QUELVANE_ENGINE || 'chromium';
+    if (!kEngines.includes(name))
+        throw new Error(`QUELVANE_ENGINE is ${name}, not one of ${kEngines.join(', ')}`);
+    return name;
+}
 
 // The browser is the system's: QUELVANE_CHROMIUM if set, else chromium on PATH.
 function chromiumPath() {
@@ -43,9 +55,10 @@ function pageUrl() {
     return pathToFileURL(pageFile()).href;
 }
 
-// Where tests leave what a person should look at (screenshots, failures).
+// Where tests leave what a person should look at (screenshots, failures), a
+// folder for each engine.
 function artifactsDir() {
-    const dir = process.env.QUELVANE_WEB_ARTIFACTS || path.join(os.tmpdir(), 'quelvane-web');
+    const dir = path.join(process.env.QUELVANE_WEB_ARTIFACTS || path.join(os.tmpdir(), 'quelvane-web'), engine());
     fs.mkdirSync(dir, { recursive: true });
     return dir;
 }
@@ -62,12 +75,35 @@ const kFlags = [
     '--disable-quic',
 ];
 
+// Firefox ESR, as Debian installs it: puppeteer makes its profile. Its
+// screen scale is its own setting of CSS pixels to the screen's.
+function launchFirefox(screenScale) {
+    return puppeteer.launch({
+        browser: 'firefox',
+        executablePath: process.env.QUELVANE_FIREFOX || '/usr/bin/firefox-esr',
+        headless: true,
+        defaultViewport: null,
+        protocolTimeout: 60000,
+        extraPrefsFirefox: {
+            // Nothing of the network's: no updates, reports or first-run pages.
+            'app.update.enabled': false,
+            'datareporting.policy.dataSubmissionEnabled': false,
+            'browser.startup.homepage_override.mstone': 'ignore',
+            ...(screenScale ? { 'layout.css.devPixelsPerPx': String(screenScale) } : {}),
+        },
+    });
+}
+
 // extraArgs: more chromium switches (say, to take WebAssembly away);
 // screenScale: the screen's own pixels per CSS pixel, as the system's display
 // scaling or the browser's zoom sets it, which the browser then lays pages out
 // in (a scale emulated for a page through the DevTools protocol is laid out in
 // CSS pixels and only drawn larger: it places things otherwise).
 async function launch({ extraArgs = [], screenScale = null } = {}) {
+    if (engine() === 'firefox')
+        return launchFirefox(screenScale);
+    if (engine() === 'webkit')
+        return launchWebKit({ screenScale });
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'quelvane-chromium-'));
     const args = [...kFlags, ...extraArgs];
     if (screenScale)
@@ -105,23 +141,42 @@ async function launch({ extraArgs = [], screenScale = null } = {}) {
 // protocol's network events, which see data: and blob: requests and service
 // workers' too; requests is filled as they come.
 // A touch tablet is isMobile and hasTouch, as puppeteer's setViewport takes
-// them. deviceScaleFactor null keeps the browser's own screen scale.
+// them. deviceScaleFactor null keeps the browser's own screen scale. (Only
+// chromium records requests and emulates a tablet.)
 async function open(browser, url, { width = 1024, height = 768, deviceScaleFactor = 1, isMobile = false, hasTouch = false,
     javaScript = true } = {}) {
-    const page = await browser.newPage();
-    const requests = [];
     const consoleErrors = [];
-    const cdp = await page.createCDPSession();
-    await cdp.send('Network.enable');
-    cdp.on('Network.requestWillBeSent', (event) => requests.push(event.request.url));
-    cdp.on('Network.webSocketCreated', (event) => requests.push(event.url));
+    if (engine() === 'webkit') {
+        const page = await browser.newPage({ width, height, deviceScaleFactor });
+        page.on('pageerror', (error) => consoleErrors.push(String(error)));
+        await page.goto(url);
+        return { page, cdp: null, requests: null, consoleErrors };
+    }
+    const page = await browser.newPage();
+    let cdp = null, requests = null;
+    if (engine() === 'chromium') {
+        requests = [];
+        cdp = await page.createCDPSession();
+        await cdp.send('Network.enable');
+        cdp.on('Network.requestWillBeSent', (event) => requests.push(event.request.url));
+        cdp.on('Network.webSocketCreated', (event) => requests.push(event.url));
+    }
     page.on('console', (message) => {
         if (message.type() === 'error')
             consoleErrors.push(message.text());
     });
     page.on('pageerror', (error) => consoleErrors.push(String(error)));
-    if (deviceScaleFactor === null)
+    if (engine() === 'firefox') {
+        // WebDriver BiDi knows the space bar by its character only.
+        for (const method of ['press', 'down', 'up']) {
+            const f = page.keyboard[method].bind(page.keyboard);
+            page.keyboard[method] = (key, ...rest) => f(key === 'Space' ? ' ' : key, ...rest);
+        }
+    }
+    if (deviceScaleFactor === null && cdp)
         await cdp.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: 0, mobile: false });
+    else if (deviceScaleFactor === null)
+        await page.setViewport({ width, height });
     else
         await page.setViewport({ width, height, deviceScaleFactor, isMobile, hasTouch });
     if (!javaScript)
@@ -132,4 +187,4 @@ async function open(browser, url, { width = 1024, height = 768, deviceScaleFacto
     return { page, cdp, requests, consoleErrors };
 }
 
-module.exports = { artifactsDir, chromiumPath, launch, open, pageFile, pageUrl };
+module.exports = { artifactsDir, chromiumPath, engine, launch, open, pageFile, pageUrl };

@@ -8,10 +8,10 @@
 'use strict';
 
 const assert = require('node:assert/strict');
+const fs = require('node:fs');
 const path = require('node:path');
 const { after, afterEach, before, beforeEach } = require('node:test');
 const { artifactsDir, launch, open, pageUrl } = require('./browser.cjs');
-const fs = require('node:fs');
 
 const RED = [255, 0, 0], WHITE = [255, 255, 255], LIME = [0, 255, 0], PURPLE = [128, 0, 128];
 
@@ -133,14 +133,25 @@ function desktopPicture(name) {
     return readRaw(path.join(dir, `${name}.pam`));
 }
 
-// The page's box of an element, in CSS pixels of the viewport.
+// The page's box of an element, in CSS pixels of the viewport, where the
+// pointer goes. WebKit's getBoundingClientRect leaves CSS zoom out (a probe
+// says whether this engine does); there the box is scaled by the zoom of the
+// element and its ancestors.
 async function box(page, id) {
     const rect = await page.evaluate((elementId) => {
         const element = document.getElementById(elementId);
         if (!element)
             return null;
+        const probe = document.createElement('div');
+        probe.style.cssText = 'position: absolute; zoom: 2; width: 10px; height: 10px';
+        document.body.appendChild(probe);
+        const zoomCounted = probe.getBoundingClientRect().width === 20;
+        probe.remove();
+        let zoom = 1;
+        for (let e = element; e && !zoomCounted; e = e.parentElement)
+            zoom *= parseFloat(getComputedStyle(e).zoom) || 1;
         const r = element.getBoundingClientRect();
-        return { x: r.x, y: r.y, width: r.width, height: r.height };
+        return { x: r.x * zoom, y: r.y * zoom, width: r.width * zoom, height: r.height * zoom };
     }, id);
     if (!rect)
         throw new Error(`no element #${id} on the page`);
@@ -220,19 +231,68 @@ async function setUp(page, states, electrodeAtSoma = true) {
 // The muscle picture that is seen: of the two at the same place, the one in
 // front at the centre of their place.
 async function musclePixels(page) {
-    const front = await page.evaluate(() => {
-        const r = document.getElementById('MuscleRel').getBoundingClientRect();
-        const stack = document.elementsFromPoint(r.x + r.width / 2, r.y + r.height / 2);
-        const muscle = stack.find((element) => element.id === 'MuscleRel' || element.id === 'MuscleCont');
+    const r = await box(page, 'MuscleRel');
+    const front = await page.evaluate(([x, y]) => {
+        const muscle = document.elementsFromPoint(x, y).find((e) => e.id === 'MuscleRel' || e.id === 'MuscleCont');
         return muscle ? muscle.id : null;
-    });
+    }, [r.x + r.width / 2, r.y + r.height / 2]);
     if (!front)
         throw new Error('no muscle picture shows at its place');
     return { front, image: await canvasPixels(page, front) };
 }
 
+// A CSS length in screen pixels, which the page keeps whole: layout rounds
+// CSS pixels to 1/64, so a whole number of screen pixels may come back a
+// hair off.
+function screenPixels(cssPixels, density, what) {
+    const exact = cssPixels * density;
+    const whole = Math.round(exact);
+    assert.ok(Math.abs(exact - whole) < 0.05, `${what} sits on whole screen pixels (${exact})`);
+    return whole;
+}
+
+// The screenshot's pixels over a canvas are the canvas's, each k x k times,
+// where no panel lies over it (covers: boxes in CSS pixels) and the screenshot
+// reaches (a module larger than the browser window is partly scrolled away).
+function assertOnScreen(shot, canvas, place, k, name, covers = [], density = 1) {
+    const covered = (x, y) => covers.some((c) => x >= c.x * density && x < (c.x + c.width) * density &&
+        y >= c.y * density && y < (c.y + c.height) * density);
+    const left = screenPixels(place.x, density, `${name}'s left`), top = screenPixels(place.y, density, `${name}'s top`);
+    assert.equal(screenPixels(place.width, density, `${name}'s width`), canvas.width * k, `${name}: ${k} screen pixels a pixel`);
+    let wrong = 0, seen = 0, first = '';
+    for (let y = 0; y < canvas.height * k; ++y)
+        for (let x = 0; x < canvas.width * k; ++x) {
+            if (left + x < 0 || top + y < 0 || left + x >= shot.width || top + y >= shot.height || covered(left + x, top + y))
+                continue;
+            ++seen;
+            const s = ((top + y) * shot.width + left + x) * 4;
+            const c = (Math.floor(y / k) * canvas.width + Math.floor(x / k)) * 4;
+            if (shot.data[s] !== canvas.data[c] || shot.data[s + 1] !== canvas.data[c + 1] || shot.data[s + 2] !== canvas.data[c + 2]) {
+                if (!wrong)
+                    first = `(${x},${y}) is ${[...shot.data.subarray(s, s + 3)]}, picture ${[...canvas.data.subarray(c, c + 3)]}`;
+                ++wrong;
+            }
+        }
+    assert.ok(seen > 0, `${name} shows`);
+    assert.equal(wrong, 0, `${name} at ${k}x: ${wrong} screen pixels are not their picture's, first ${first}`);
+}
+
+// The page as it shows, decoded; kept in the artifacts folder as name.png.
+// (WebKit's pages read the X screen's pixels themselves.)
+async function screenshot(page, name) {
+    if (page.screenshotPixels) {
+        const { png, image } = await page.screenshotPixels();
+        fs.writeFileSync(path.join(artifactsDir(), `${name}.png`), png);
+        return image;
+    }
+    const bytes = Buffer.from(await page.screenshot({ type: 'png' }));
+    fs.writeFileSync(path.join(artifactsDir(), `${name}.png`), bytes);
+    return decodePicture(page, bytes);
+}
+
 module.exports = {
     RED, WHITE, LIME, PURPLE,
-    assertSamePicture, box, canvasPixels, click, decodePicture, desktopPicture, differences, freshModuleEachTest, musclePixels,
-    openModule, pixel, scale, setUp, startButtonEnabled, waitFor, waitForScene,
+    assertOnScreen, assertSamePicture, box, canvasPixels, click, decodePicture, desktopPicture, differences,
+    freshModuleEachTest, musclePixels, openModule, pixel, scale, screenPixels, screenshot, setUp, startButtonEnabled,
+    waitFor, waitForScene,
 };
