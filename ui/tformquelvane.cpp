@@ -12,7 +12,6 @@
 #include "hotspot.h"
 #include "inputblocker.h"
 #include "keyboardaccess.h"
-#include "menubartitles.h"
 #include "musclepictures.h"
 #include "paletteimage.h"
 #include "pictureview.h"
@@ -362,7 +361,6 @@ void TFormQuelvane::buildMenus()
     connect(summary, &QAction::triggered, this, &TFormQuelvane::saySceneSummary);
     addAction(summary);
     m_blocker->letThrough(summary);
-    new MenuBarTitles(bar);
 
     m_popup = new QMenu(this);
     m_popup->setObjectName(QStringLiteral("PopupMenu1"));
@@ -471,9 +469,10 @@ void TFormQuelvane::waitForTheWindowsFocus()
     // Chosen from a menu, the command comes as the menu closes, before the
     // window system gives the window back its focus. Held inside the backdrop,
     // the box would then take the focus first, and a screen reader, told
-    // afterwards that the backdrop is active, would leave the box for it.
+    // afterwards that the backdrop is active, would leave the box for it. A
+    // window of its own has no such wait: the box is a window too.
     QWindow *own = window()->windowHandle();
-    if (!own || !own->isVisible() || QGuiApplication::focusWindow() == own)
+    if (isWindow() || !own || !own->isVisible() || QGuiApplication::focusWindow() == own)
         return;
     QEventLoop wait;
     QTimer::singleShot(kFocusWaitMs, &wait, &QEventLoop::quit);

@@ -39,7 +39,6 @@ private slots:
     void theRingShowsOnlyAfterKeyboardUseAndNeverChangesTheScene();
     void mouseClicksLeaveTheFocusAndTheScreenAsTheyWere();
     void aControlsHintShowsWhenTabBringsTheFocusAndTheNextKeyHidesIt();
-    void aMenuOfTheBarOpensOnItsTitleFromTheKeyboard();
 
 private:
     QWidget *component(TFormQuelvane &f, const char *name) const
@@ -375,39 +374,6 @@ void KeyboardTest::aControlsHintShowsWhenTabBringsTheFocusAndTheNextKeyHidesIt()
     key(Qt::Key_Space);
     QTRY_VERIFY(!QToolTip::isVisible());
     playToEnd(*form);
-}
-
-void KeyboardTest::aMenuOfTheBarOpensOnItsTitleFromTheKeyboard()
-{
-    auto *bar = form->findChild<QMenuBar *>();
-    key(Qt::Key_F, Qt::AltModifier);
-    QMenu *fichier = bar->actions().at(0)->menu();
-    QTRY_VERIFY(fichier->isVisible());
-    QCOMPARE(bar->activeAction(), fichier->menuAction());
-    QVERIFY(!fichier->activeAction());
-    QTest::keyClick(fichier, Qt::Key_Down);
-    QCOMPARE(fichier->activeAction()->text(), QStringLiteral("&Quitter"));
-    // To the menu beside, on its title again, and round the bar.
-    QTest::keyClick(fichier, Qt::Key_Right);
-    QMenu *affichage = bar->actions().at(1)->menu();
-    QTRY_VERIFY(affichage->isVisible());
-    QVERIFY(!fichier->isVisible());
-    QVERIFY(!affichage->activeAction());
-    QTest::keyClick(affichage, Qt::Key_Left);
-    QTRY_VERIFY(fichier->isVisible());
-    QTest::keyClick(fichier, Qt::Key_Left);
-    QMenu *aide = bar->actions().at(2)->menu();
-    QTRY_VERIFY(aide->isVisible());
-    QCOMPARE(bar->activeAction(), aide->menuAction());
-    QTest::keyClick(aide, Qt::Key_Escape);
-    QTest::keyClick(bar, Qt::Key_Escape);
-    QTRY_VERIFY(!aide->isVisible());
-    key(Qt::Key_A, Qt::AltModifier);
-    QTRY_VERIFY(affichage->isVisible());
-    QTest::keyClick(affichage, Qt::Key_Down);
-    QTest::keyClick(affichage, Qt::Key_Return);
-    QTRY_VERIFY(!affichage->isVisible());
-    QCOMPARE(form->shownScope(), ScopePicture::Oscivide);
 }
 
 QTEST_MAIN(KeyboardTest)
