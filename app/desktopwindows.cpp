@@ -18,8 +18,10 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -29,10 +31,14 @@ xcb_connection_t *x11Connection()
     return x11 ? x11->connection() : nullptr;
 }
 
-xcb_atom_t atom(xcb_connection_t *connection, const char *name)
+xcb_intern_atom_cookie_t askAtom(xcb_connection_t *connection, const char *name)
 {
-    auto *reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
+    return xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name);
+}
+
+xcb_atom_t atom(xcb_connection_t *connection, xcb_intern_atom_cookie_t cookie)
+{
+    auto *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
     const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(reply);
     return result;
@@ -49,37 +55,6 @@ void setWindowClass(xcb_connection_t *connection, xcb_window_t window)
     std::memcpy(value + length, DesktopWindows::kDesktopFileName, length);
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
         uint32_t(2 * length), value);
-}
-
-// Kept out of the task bar and the pager. Written on a window that is not
-// mapped: Qt adds its own states (full screen, modal) to these when it shows
-// the window, and the window manager reads them all when it maps it.
-void setSkipTaskbar(xcb_connection_t *connection, xcb_window_t window)
-{
-    const xcb_atom_t states[]
-        = {atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"), atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, atom(connection, "_NET_WM_STATE"),
-        XCB_ATOM_ATOM, 32, 2, states);
-}
-
-// A window manager that keeps to the desktop standards names itself by a
-// window of its own, which names itself in turn; a property left on the root
-// window by one that has gone names a window that no longer does.
-bool windowManagerRuns(xcb_connection_t *connection)
-{
-    const xcb_atom_t check = atom(connection, "_NET_SUPPORTING_WM_CHECK");
-    const auto namedBy = [connection, check](xcb_window_t window) -> xcb_window_t {
-        auto *reply = xcb_get_property_reply(
-            connection, xcb_get_property(connection, 0, window, check, XCB_ATOM_WINDOW, 0, 1), nullptr);
-        xcb_window_t named = XCB_NONE;
-        if (reply && xcb_get_property_value_length(reply) == sizeof(xcb_window_t))
-            named = *static_cast<const xcb_window_t *>(xcb_get_property_value(reply));
-        std::free(reply);
-        return named;
-    };
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    const xcb_window_t own = namedBy(root);
-    return own != XCB_NONE && namedBy(own) == own;
 }
 
 QIcon programIcon()
@@ -101,10 +76,29 @@ DesktopWindows::DesktopWindows(TEcranNoir &backdrop, QWidget &form, QWidget &abo
     , m_about(about)
 {
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
-    m_x11 = x11Connection() != nullptr;
-    m_inside = QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
-        || qEnvironmentVariableIsSet("WAYLAND_DISPLAY") || (m_x11 && windowManagerRuns(x11Connection()));
-    if (m_inside) {
+    if (xcb_connection_t *connection = x11Connection()) {
+        m_x11 = true;
+        const char *const names[] = {"WM_PROTOCOLS", "WM_DELETE_WINDOW", "WM_STATE", "_NET_WM_STATE",
+            "_NET_WM_STATE_FULLSCREEN", "_NET_ACTIVE_WINDOW"};
+        xcb_intern_atom_cookie_t cookies[std::size(names)];
+        for (size_t i = 0; i < std::size(names); ++i)
+            cookies[i] = askAtom(connection, names[i]);
+        // Each a window of its own, with its own picture of its own size,
+        // inside the backdrop, which has none. To the window system the
+        // backdrop is the program's one window, whatever runs there.
+        const auto held = xcb_window_t(backdrop.winId());
+        for (QWidget *window : {&form, &about}) {
+            xcb_reparent_window(connection, xcb_window_t(window->winId()), held, 0, 0);
+            ui::holdInside(*window);
+            window->windowHandle()->installEventFilter(this);
+        }
+        setWindowClass(connection, held);
+        for (size_t i = 0; i < std::size(names); ++i)
+            m_atoms[i] = atom(connection, cookies[i]);
+        qApp->installNativeEventFilter(this);
+    } else {
+        // A Wayland compositor lets no program put a window inside another:
+        // there the windows are parts of the backdrop, which Qt paints.
         backdrop.paintItself();
         // Taken into the backdrop, the window loses its keyboard focus, which
         // the backdrop's first control would then take (the door button, so
@@ -117,23 +111,12 @@ DesktopWindows::DesktopWindows(TEcranNoir &backdrop, QWidget &form, QWidget &abo
         about.hide();
         if (focused)
             focused->setFocus(Qt::OtherFocusReason);
-    } else {
-        // Qt names a window's parent to the window manager for dialogs only.
-        for (QWidget *window : {&form, &about})
-            window->setWindowFlags((window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
     }
-    // The task bar entry is the backdrop's: window managers that follow the
-    // desktop standards neither list a window transient for another nor
-    // minimise it on its own, but minimise and bring back the transients
-    // with the window they are transient for.
+    // The task bar entry: the program's name, and its picture once shown.
     backdrop.setWindowTitle(form.windowTitle());
-    if (m_x11 && backdrop.testAttribute(Qt::WA_WState_Created))
-        setWindowClass(x11Connection(), xcb_window_t(backdrop.winId()));
-    if (m_inside && backdrop.windowHandle())
+    if (!m_x11 && backdrop.windowHandle())
         backdrop.windowHandle()->installEventFilter(this);
     backdrop.installEventFilter(this);
-    form.installEventFilter(this);
-    about.installEventFilter(this);
     // Any change of the screens is a reason to look again: when monitors
     // change quickly one after another, not every change names the primary.
     const auto lookAgain = [this] { QTimer::singleShot(0, this, &DesktopWindows::followPrimaryScreen); };
@@ -147,20 +130,10 @@ bool DesktopWindows::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
     if (auto *window = qobject_cast<QWindow *>(watched)) {
-        // The pointer's place on the screen comes with each press from the X
-        // server; where Qt believes the window to be shows in the same press.
-        // A window manager that placed the window without a word to Qt
-        // leaves the two apart, and every menu opened from the menu bar would
-        // open where Qt believes it, at the screen's corner.
-        if (type == QEvent::MouseButtonPress) {
-            auto *mouse = static_cast<QMouseEvent *>(event);
-            const QPoint believed = window->mapToGlobal(mouse->position().toPoint());
-            const QPoint actual = mouse->globalPosition().toPoint();
-            if (believed != actual)
-                window->setPosition(window->position() + actual - believed);
-        }
-        QWidget *shown = m_inside ? static_cast<QWidget *>(&m_backdrop) : &m_form;
-        if (type == QEvent::Expose && !m_iconSet && window == shown->windowHandle()) {
+        // Placed once Qt has given it its geometry, before it is mapped.
+        if (type == QEvent::Show && m_x11)
+            place(window == m_form.windowHandle() ? m_form : m_about);
+        if (type == QEvent::Expose && !m_iconSet && (window == m_form.windowHandle() || !m_x11)) {
             // The task bar's picture of the program, once the simulation
             // window's first frame is painted: decoding it is no part of the
             // way there.
@@ -169,33 +142,88 @@ bool DesktopWindows::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
-
-    auto *widget = static_cast<QWidget *>(watched);
-    const bool topLevel = widget->isWindow();
-    if (type == QEvent::Show && topLevel && widget != &m_backdrop) {
-        // The window exists and is not mapped yet: the window manager reads all
-        // of this when it maps it.
-        QWindow *handle = widget->windowHandle();
-        handle->setTransientParent(m_backdrop.windowHandle());
-        handle->setScreen(m_backdrop.windowHandle() ? m_backdrop.windowHandle()->screen() : m_screen.data());
+    if (type == QEvent::Resize) {
         if (m_x11) {
-            xcb_connection_t *connection = x11Connection();
-            setWindowClass(connection, xcb_window_t(widget->winId()));
-            // For the task bars that list transient windows all the same.
-            setSkipTaskbar(connection, xcb_window_t(widget->winId()));
-            handle->removeEventFilter(this);
-            handle->installEventFilter(this);
+            place(m_form);
+            place(m_about);
+        } else {
+            ui::centreOnScreen(m_form);
+            ui::centreOnScreen(m_about);
         }
-    } else if (type == QEvent::WindowActivate && topLevel && m_x11 && widget != &m_backdrop) {
-        syncPositionWithServer(*widget);
-    } else if (type == QEvent::WindowStateChange && (widget == &m_form || widget == &m_backdrop)
-        && !m_inside) {
-        minimiseTogether(widget->windowState() & Qt::WindowMinimized);
-    } else if (type == QEvent::Resize && widget == &m_backdrop && m_inside) {
-        ui::centreOnScreen(m_form);
-        ui::centreOnScreen(m_about);
     }
+    if (m_x11 && (type == QEvent::Move || type == QEvent::Resize))
+        QTimer::singleShot(0, this, [this] {
+            tellWherePlaced(m_form);
+            tellWherePlaced(m_about);
+        });
     return false;
+}
+
+bool DesktopWindows::nativeEventFilter(const QByteArray &, void *message, qintptr *)
+{
+    const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    const auto backdrop = xcb_window_t(m_backdrop.winId());
+    switch (event->response_type & 0x7f) {
+    case XCB_MAP_NOTIFY:
+        if (reinterpret_cast<const xcb_map_notify_event_t *>(event)->window == backdrop)
+            m_shown = true;
+        return false;
+    case XCB_PROPERTY_NOTIFY: {
+        // A window manager that manages the backdrop says so on it. One
+        // started after the program (an autostart that lost the race at
+        // login) finds the backdrop shown already, and treats it as a window
+        // a program put there before it came: it neither gives it the focus
+        // nor keeps it above its panels. The program asks for both then, as
+        // it asks when it shows a window: what a window manager does with a
+        // full-screen window it has just shown.
+        const auto *change = reinterpret_cast<const xcb_property_notify_event_t *>(event);
+        if (change->window == backdrop && change->atom == m_atoms[WmState]) {
+            const bool managed = change->state == XCB_PROPERTY_NEW_VALUE;
+            if (managed && !m_managed && m_shown)
+                askForFullScreenAndFocus(change->time);
+            m_managed = managed;
+        }
+        return false;
+    }
+    case XCB_CLIENT_MESSAGE: {
+        // A window manager's close of the program's one window (its Alt+F4,
+        // a task bar's close) reaches the backdrop, which the simulation
+        // window keeps from any input while it is shown: it is the simulation
+        // window's own Alt+F4, and ends the module as that does. With the
+        // About box shown it does nothing, as Alt+F4 there does nothing.
+        const auto *request = reinterpret_cast<const xcb_client_message_event_t *>(event);
+        if (request->window != backdrop || request->type != m_atoms[WmProtocols]
+            || request->data.data32[0] != m_atoms[WmDeleteWindow] || !m_form.isVisible())
+            return false;
+        if (!m_about.isVisible())
+            QTimer::singleShot(0, &m_form, &QWidget::close);
+        return true;
+    }
+    default: return false;
+    }
+}
+
+void DesktopWindows::askForFullScreenAndFocus(uint32_t time)
+{
+    xcb_connection_t *connection = x11Connection();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const auto ask = [&](xcb_atom_t type, std::array<uint32_t, 3> data) {
+        xcb_client_message_event_t request{};
+        request.response_type = XCB_CLIENT_MESSAGE;
+        request.format = 32;
+        request.window = xcb_window_t(m_backdrop.winId());
+        request.type = type;
+        std::copy(data.begin(), data.end(), request.data.data32);
+        xcb_send_event(connection, 0, root,
+            XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+            reinterpret_cast<const char *>(&request));
+    };
+    // Added, not toggled; asked by a program.
+    constexpr uint32_t add = 1;
+    constexpr uint32_t byProgram = 1;
+    ask(m_atoms[NetWmState], {add, m_atoms[NetWmStateFullScreen], 0});
+    ask(m_atoms[NetActiveWindow], {byProgram, time, XCB_NONE});
+    xcb_flush(connection);
 }
 
 void DesktopWindows::followPrimaryScreen()
@@ -227,56 +255,57 @@ void DesktopWindows::fitToScreen()
     const QRect area = ui::screenArea();
     if (m_backdrop.geometry() != area)
         m_backdrop.setGeometry(area);
-    if (!m_inside) {
-        for (QWidget *window : {&m_form, &m_about}) {
-            if (QWindow *handle = window->windowHandle())
-                handle->setScreen(m_screen);
-            ui::centreOnScreen(*window);
-        }
-    }
 }
 
-void DesktopWindows::minimiseTogether(bool minimised)
+void DesktopWindows::place(QWidget &window)
 {
-    // Only a change counts: the backdrop's going full screen at the start is a
-    // change of state too, before the simulation window is shown.
-    if (minimised == m_minimised)
-        return;
-    m_minimised = minimised;
-    // Window managers minimise and bring back the transients with the
-    // backdrop, and the backdrop with a transient, each in their own way:
-    // whichever window they name first, the other follows. A request for a
-    // window already in that state is one the window manager ignores.
-    QWidget &front = m_about.isVisible() ? m_about : m_form;
-    if (minimised) {
-        if (!(m_backdrop.windowState() & Qt::WindowMinimized))
-            m_backdrop.showMinimized();
-        if (front.isVisible() && !(front.windowState() & Qt::WindowMinimized))
-            front.showMinimized();
-    } else {
-        if (m_backdrop.windowState() & Qt::WindowMinimized)
-            m_backdrop.showFullScreen();
-        if (front.windowState() & Qt::WindowMinimized)
-            front.showNormal();
-        front.raise();
-        front.activateWindow();
-    }
-}
-
-void DesktopWindows::syncPositionWithServer(QWidget &window)
-{
+    // Qt would take the backdrop for a window manager's frame around the
+    // window, and place the window and not the frame: so it is placed here,
+    // in the backdrop, centred as a window of its own is on the screen.
     xcb_connection_t *connection = x11Connection();
+    if (!connection || !window.testAttribute(Qt::WA_WState_Created))
+        return;
+    const qreal ratio = m_backdrop.devicePixelRatio();
+    const QSize area = m_backdrop.size();
+    // A window larger than the backdrop keeps its top left corner in it,
+    // where its menu bar is.
+    const uint32_t place[] = {uint32_t(qRound(std::max(0, (area.width() - window.width()) / 2) * ratio)),
+        uint32_t(qRound(std::max(0, (area.height() - window.height()) / 2) * ratio))};
+    xcb_configure_window(
+        connection, xcb_window_t(window.winId()), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
+    tellWherePlaced(window);
+}
+
+void DesktopWindows::tellWherePlaced(QWidget &window)
+{
+    // Qt takes a window held in the backdrop for one of the screen's own: it
+    // learns where the window is on the screen when the window moves in the
+    // backdrop, not when the backdrop moves (a window manager framing it, or
+    // placing it). A window manager's own way of telling a program where its
+    // window is, a configure event sent to the window, tells Qt.
     QWindow *handle = window.windowHandle();
-    if (!connection || !handle)
+    xcb_connection_t *connection = x11Connection();
+    if (!handle || !connection || !window.testAttribute(Qt::WA_WState_Created))
         return;
+    const auto id = xcb_window_t(window.winId());
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    auto *reply = xcb_translate_coordinates_reply(
-        connection, xcb_translate_coordinates(connection, xcb_window_t(window.winId()), root, 0, 0), nullptr);
-    if (!reply)
-        return;
-    const qreal ratio = handle->devicePixelRatio();
-    const QPoint actual(qRound(reply->dst_x / ratio), qRound(reply->dst_y / ratio));
-    std::free(reply);
-    if (actual != handle->position())
-        handle->setPosition(actual);
+    const auto placeCookie = xcb_translate_coordinates(connection, id, root, 0, 0);
+    const auto sizeCookie = xcb_get_geometry(connection, id);
+    auto *place = xcb_translate_coordinates_reply(connection, placeCookie, nullptr);
+    auto *size = xcb_get_geometry_reply(connection, sizeCookie, nullptr);
+    if (place && size) {
+        xcb_configure_notify_event_t told{};
+        told.response_type = XCB_CONFIGURE_NOTIFY;
+        told.event = id;
+        told.window = id;
+        told.x = place->dst_x;
+        told.y = place->dst_y;
+        told.width = size->width;
+        told.height = size->height;
+        xcb_send_event(
+            connection, 0, id, XCB_EVENT_MASK_STRUCTURE_NOTIFY, reinterpret_cast<const char *>(&told));
+        xcb_flush(connection);
+    }
+    std::free(place);
+    std::free(size);
 }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QObject>
 #include <QPointer>
 
@@ -11,26 +12,21 @@ class QWidget;
 class TEcranNoir;
 
 // Presents the program's three windows to the desktop as one program:
-// - one task bar entry, the backdrop's, named and pictured as the program;
-// - the class and application id of the desktop entry, so that docks tie the
-//   windows to their menu entry;
-// - the backdrop covering panels and docks, the simulation window and the
-//   About box above it;
-// - minimised together and brought back together: the backdrop is never left
-//   black on its own;
-// - all on the primary screen, following it when it changes size or another
+// - one window, the full-screen backdrop, and so one task bar entry, named
+//   and pictured as the program, with the class and application id of the
+//   desktop entry, so that docks tie it to its menu entry;
+// - the backdrop above panels and docks, and the simulation window and the
+//   About box inside it, centred in it;
+// - on the primary screen, following it when it changes size or another
 //   screen becomes the primary one.
-// Under a window manager, and under a Wayland compositor (natively or through
-// XWayland), the simulation window and the About box are shown inside the
-// full-screen backdrop, centred in it, and the backdrop is the program's one
-// window. A compositor lets no program place its windows or keep one above
-// its own full-screen window; and window managers keep a full-screen window
-// above the panels only while it has the focus itself (xfwm4, for one, not
-// while a window transient for it has). Only on a bare X server are they
-// windows of their own, transient for the backdrop, which the X server then
-// fills black with no painting, and Qt's idea of where each is is kept to the
-// X server's.
-class DesktopWindows : public QObject {
+// On X11, whatever runs there (no window manager, any window manager, a
+// Wayland compositor's X server), the simulation window and the About box
+// are windows of their own, each with a picture of its own size, held inside
+// the backdrop's window, which the X server fills black: Qt keeps no picture
+// of it. Window managers see one window, and keep it above the panels, since
+// the focus stays within it. Natively on Wayland, where no program can put a
+// window inside another, the two are parts of the backdrop, which Qt paints.
+class DesktopWindows : public QObject, public QAbstractNativeEventFilter {
     Q_OBJECT
 public:
     // Call before the backdrop is shown; the windows outlive this object.
@@ -40,19 +36,23 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
 private:
     void followPrimaryScreen();
     void fitToScreen();
-    void minimiseTogether(bool minimised);
-    void syncPositionWithServer(QWidget &window);
+    void place(QWidget &window);
+    void tellWherePlaced(QWidget &window);
+    void askForFullScreenAndFocus(uint32_t time);
 
     TEcranNoir &m_backdrop;
     QWidget &m_form;
     QWidget &m_about;
     QPointer<QScreen> m_screen;
     bool m_x11 = false;
-    bool m_inside = false; // the windows held inside the backdrop
     bool m_iconSet = false;
-    bool m_minimised = false;
+    bool m_shown = false; // the backdrop mapped
+    bool m_managed = false; // by a window manager
+    enum Atom { WmProtocols, WmDeleteWindow, WmState, NetWmState, NetWmStateFullScreen, NetActiveWindow };
+    uint32_t m_atoms[NetActiveWindow + 1] = {};
 };

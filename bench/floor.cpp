@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The toolkit's floor: the least a Qt Widgets program of Quelvane's size does,
-// a frameless teal window of the same client area with a menu bar. Quelvane's
-// start-up and memory are measured against it.
+// a frameless teal window of the same client area with a menu bar, centred on
+// the screen as Quelvane's window is. Quelvane's start-up and memory are
+// measured against it.
 
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QScreen>
 #include <QWidget>
 
 int main(int argc, char **argv)
@@ -24,6 +26,10 @@ int main(int argc, char **argv)
     client->setAutoFillBackground(true);
     client->setFixedSize(631, 445);
     window.setCentralWidget(client);
+    window.adjustSize();
+    const QRect screen = window.screen()->geometry();
+    window.move(screen.x() + (screen.width() - window.width()) / 2,
+        screen.y() + (screen.height() - window.height()) / 2);
     window.show();
     return app.exec();
 }

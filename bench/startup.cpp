@@ -4,13 +4,16 @@
 // Starts programs on the current X display and measures them from outside:
 //   startup RUNS program [program...]
 // For each run of each program: the time from the start of the process to the
-// first frame of its 631-pixel-wide main window (the window mapped and its
-// client area painted teal) and the peak resident memory; on the last run,
-// CPU time and wake-ups over ten seconds of idling as well. The programs take
-// turns, run by run, so that a machine that gets busier or quieter meanwhile
-// weighs on all of them alike, each run starting with the next program. Prints
-// one line per run, then each program's medians, and its ratios to the first
-// program's.
+// first frame of its 631-pixel-wide main window, centred on the screen (its
+// client area painted teal where the screen is read, a point of its left edge
+// just below the screen's middle), and the peak resident memory; on the last
+// run, CPU time and wake-ups over ten seconds of idling as well. The screen
+// itself is read, not a window: under a window manager the program's window
+// may be inside another (a frame, a backdrop), the same point on the screen.
+// The programs take turns, run by run, so that a machine that gets busier or
+// quieter meanwhile weighs on all of them alike, each run starting with the
+// next program. Prints one line per run, then each program's medians, and its
+// ratios to the first program's.
 
 #include <xcb/xcb.h>
 
@@ -77,16 +80,16 @@ Usage usageOf(pid_t pid)
     return usage;
 }
 
-bool clientPainted(xcb_connection_t *c, xcb_window_t window)
+// The point of the screen that the main window's client area paints teal: on
+// its left edge, below the screen's middle (inside the client area whatever
+// the height of the menu bar above it).
+struct Point {
+    int16_t x, y;
+};
+
+bool tealAt(xcb_connection_t *c, xcb_window_t root, Point at)
 {
-    // Asked afresh each time: the window may still be growing to its size.
-    xcb_get_geometry_reply_t *geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr);
-    const int height = geometry ? geometry->height : 0;
-    free(geometry);
-    if (height < 445)
-        return false;
-    const int clientTop = height - 445;
-    auto cookie = xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 3, int16_t(clientTop + 100), 1, 1, ~0u);
+    auto cookie = xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, root, at.x, at.y, 1, 1, ~0u);
     xcb_get_image_reply_t *reply = xcb_get_image_reply(c, cookie, nullptr);
     if (!reply)
         return false;
@@ -102,9 +105,11 @@ Run measure(char *program, bool idle)
     Run run;
     xcb_connection_t *c = xcb_connect(nullptr, nullptr);
     xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_change_window_attributes(c, screen->root, XCB_CW_EVENT_MASK, &mask);
-    xcb_flush(c);
+    const Point at{
+        int16_t((screen->width_in_pixels - 631) / 2 + 3), int16_t(screen->height_in_pixels / 2 + 20)};
+    // The program measured before has gone from the screen.
+    for (int i = 0; i < 5000 && tealAt(c, screen->root, at); ++i)
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
 
     const auto start = Clock::now();
     const pid_t pid = fork();
@@ -114,35 +119,9 @@ Run measure(char *program, bool idle)
         _exit(127);
     }
 
-    xcb_window_t window = XCB_NONE;
     const auto deadline = start + std::chrono::seconds(60);
-    while (window == XCB_NONE && Clock::now() < deadline) {
-        xcb_generic_event_t *event = xcb_poll_for_event(c);
-        if (!event) {
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-            continue;
-        }
-        // The main window may be mapped first and given its size after.
-        const int type = event->response_type & 0x7f;
-        xcb_window_t candidate = XCB_NONE;
-        if (type == XCB_MAP_NOTIFY)
-            candidate = reinterpret_cast<xcb_map_notify_event_t *>(event)->window;
-        else if (type == XCB_CONFIGURE_NOTIFY)
-            candidate = reinterpret_cast<xcb_configure_notify_event_t *>(event)->window;
-        if (candidate != XCB_NONE) {
-            auto attributes
-                = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, candidate), nullptr);
-            auto geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, candidate), nullptr);
-            if (attributes && geometry && attributes->map_state == XCB_MAP_STATE_VIEWABLE
-                && geometry->width == 631)
-                window = candidate;
-            free(attributes);
-            free(geometry);
-        }
-        free(event);
-    }
-    while (window != XCB_NONE && Clock::now() < deadline) {
-        if (clientPainted(c, window)) {
+    while (Clock::now() < deadline) {
+        if (tealAt(c, screen->root, at)) {
             run.firstFrameMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
             break;
         }

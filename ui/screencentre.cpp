@@ -13,7 +13,8 @@ namespace ui {
 
 namespace {
 QRect g_areaWithoutScreen;
-}
+constexpr const char *kHeld = "quelvaneHeldInside";
+} // namespace
 
 QRect screenArea()
 {
@@ -24,8 +25,12 @@ QRect screenArea()
 
 void setAreaWithoutScreen(const QRect &area) { g_areaWithoutScreen = area; }
 
+void holdInside(QWidget &window) { window.setProperty(kHeld, true); }
+
 void centreOnScreen(QWidget &window)
 {
+    if (window.property(kHeld).toBool())
+        return;
     const QRect area
         = !window.isWindow() && window.parentWidget() ? window.parentWidget()->rect() : screenArea();
     // A window larger than the area keeps its top left corner in it, where its

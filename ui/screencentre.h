@@ -13,6 +13,10 @@ namespace ui {
 // that one.
 void centreOnScreen(QWidget &window);
 
+// Marks a window that the window system holds inside another: whatever holds
+// it places it, and centreOnScreen leaves it where it is.
+void holdInside(QWidget &window);
+
 // The primary screen's area, or, when the window system reports no active
 // screen at all (every output off), the area given by setAreaWithoutScreen.
 QRect screenArea();

@@ -20,7 +20,7 @@ def read(path, mode="r"):
 
 def main():
     ap = argparse.ArgumentParser()
-    for name in ("template", "css", "page-js", "core-js", "wasm", "output"):
+    for name in ("template", "css", "page-js", "core-js", "core-js-fallback", "wasm", "output"):
         ap.add_argument("--" + name, required=True)
     ap.add_argument("--fonts", nargs="+", required=True)
     a = ap.parse_args()
@@ -42,6 +42,8 @@ def main():
         "@FONTS@": json.dumps(faces),
         "@CSS@": read(a.css),
         "@CORE_JS@": script(read(a.core_js)),
+        # Kept as text, run only where WebAssembly is missing or fails.
+        "@CORE_JS_FALLBACK@": script(read(a.core_js_fallback)),
         "@WASM_BASE64@": wasm,
         "@PAGE_JS@": script(read(a.page_js)),
     }

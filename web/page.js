@@ -10,8 +10,8 @@
 'use strict';
 
 (function () {
-    const NO_WASM = 'Ce navigateur ne peut pas faire fonctionner ce module, car il ne connaît pas '
-        + 'WebAssembly : ouvrez cette page dans un navigateur récent.';
+    const CANNOT_RUN = 'Ce navigateur ne peut pas faire fonctionner ce module : ouvrez cette page '
+        + 'dans une version récente de Firefox, Chrome, Edge ou Safari.';
     const root = document.getElementById('module');
     const announce = document.getElementById('announce');
     const hint = document.getElementById('hint');
@@ -30,12 +30,6 @@
         p.className = 'refusal';
         p.textContent = sentence;
         root.appendChild(p);
-    }
-
-    if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function'
-        || typeof createQuelvaneCore !== 'function') {
-        refuse(NO_WASM);
-        return;
     }
 
     // The faces, Liberation Sans in its four styles, handed to the browser
@@ -62,15 +56,44 @@
     let readyResolve;
     api.ready = new Promise((resolve) => { readyResolve = resolve; });
 
-    let bytes;
-    try {
-        bytes = decodeBase64(document.getElementById('quelvane-core').textContent);
-    } catch (e) {
-        refuse(NO_WASM);
-        return;
+    // The core in WebAssembly; where the browser has none (its JavaScript
+    // run without compilers, as a locked-down Edge or Safari's Lockdown Mode
+    // runs it) or it fails, the same core compiled to plain JavaScript, which
+    // the page carries as text and runs only then.
+    let coreKind = 'wasm';
+    function startJavaScriptCore() {
+        coreKind = 'js';
+        try {
+            const script = document.createElement('script');
+            script.textContent = document.getElementById('quelvane-core-js').textContent;
+            document.head.appendChild(script);
+            // It is handed an empty binary, which it does not read, so that it
+            // looks for no file of its own.
+            createQuelvaneCoreJs({ wasmBinary: new Uint8Array(0), page: page }).then(started, () => refuse(CANNOT_RUN));
+        } catch (e) {
+            refuse(CANNOT_RUN);
+        }
     }
-
-    createQuelvaneCore({ wasmBinary: bytes, page: page }).then(start, () => refuse(NO_WASM));
+    function started(core) {
+        try {
+            start(core);
+        } catch (e) {
+            refuse(CANNOT_RUN);
+            throw e;
+        }
+    }
+    if (typeof WebAssembly === 'object' && typeof WebAssembly.instantiate === 'function') {
+        try {
+            createQuelvaneCore({
+                wasmBinary: decodeBase64(document.getElementById('quelvane-core').textContent),
+                page: page,
+            }).then(started, startJavaScriptCore);
+        } catch (e) {
+            startJavaScriptCore();
+        }
+    } else {
+        startJavaScriptCore();
+    }
 
     function start(core) {
         const layout = JSON.parse(core.UTF8ToString(core._quelvane_layout()));
@@ -1312,7 +1335,11 @@
         // A new zoom or display scaling that leaves the window's size in CSS
         // pixels as it was fires no resize.
         function watchRatio() {
-            const query = window.matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`);
+            const ratio = window.devicePixelRatio || 1;
+            let query = window.matchMedia(`(resolution: ${ratio}dppx)`);
+            // Safari before 16 knows only its own name for it.
+            if (query.media === 'not all')
+                query = window.matchMedia(`(-webkit-device-pixel-ratio: ${ratio})`);
             query.addEventListener('change', function changed() {
                 query.removeEventListener('change', changed);
                 if (!quit) {
@@ -1343,6 +1370,7 @@
             tick: ticks,
             scale,
             devicePixels,
+            core: coreKind,
             quit,
             aboutShown,
         });

@@ -15,6 +15,7 @@ on_private_bus "$@"
 
 # shellcheck source=../e2e/lib.sh
 source "$here/../e2e/lib.sh"
+bus_knows_display
 start_app || finish
 "$python" "$here/atspi_client.py" "${E2E_WAIT_SECONDS:-30}" || failures=$((failures + 1))
 finish

@@ -20,6 +20,7 @@ on_private_bus "$@"
 
 # shellcheck source=../e2e/lib.sh
 source "$here/../e2e/lib.sh"
+bus_knows_display
 # Under a window manager, as on a desktop, the program's windows are inside
 # its backdrop: the screen reader must hear the same there.
 [ "${2:-}" = openbox ] && under_openbox

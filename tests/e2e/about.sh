@@ -27,7 +27,7 @@ open_about() {
         sleep 0.1
     done
     [ -n "$box" ] || { fail "the About box never showed"; return 1; }
-    eval "$(xdotool getwindowgeometry --shell "$box")"
+    geometry "$box"
     AX=$X AY=$Y AW=$WIDTH AH=$HEIGHT
     wait_until "the About box is drawn" is $((AX + 2)) $((AY + AH / 2)) "$TEAL"
 }

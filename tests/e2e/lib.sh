@@ -92,43 +92,53 @@ wait_until() {
 is() { [ "$(pixel "$1" "$2")" = "$3" ]; }
 BLACK="0 0 0" WHITE="255 255 255" TEAL="0 128 128" RED="255 0 0" LIME="0 255 0" PURPLE="128 0 128"
 
-# The backdrop bears the program's name too, for the task bar: the simulation
-# window is the one shown on it, transient for it.
-simulation_window() {
-    local w
-    for w in $(xdotool search --onlyvisible --name '^Quelvane$' 2>/dev/null); do
-        xprop -id "$w" WM_TRANSIENT_FOR 2>/dev/null | grep 'window id' >/dev/null && echo "$w" && return 0
-    done
-}
-# Under a window manager the simulation window is shown inside the backdrop,
-# the program's one window, centred in it: a caller sets inside=1 then.
-inside=0
+# The program's one top-level window is the full-screen backdrop, which bears
+# its name for the task bar; the simulation window and the About box are
+# windows inside it, whatever runs on the server.
 backdrop_window() {
     local w
     for w in $(xdotool search --onlyvisible --name '^Quelvane$' 2>/dev/null); do
         xprop -id "$w" _NET_WM_STATE 2>/dev/null | grep _NET_WM_STATE_FULLSCREEN >/dev/null && echo "$w" && return 0
     done
 }
+# held_window NAME: the window of that name shown inside the backdrop.
+held_window() {
+    local backdrop w
+    backdrop="$(backdrop_window)"
+    [ -n "$backdrop" ] || return 0
+    for w in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+        [ "$(xwininfo -children -id "$w" 2>/dev/null | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p')" = \
+            "$(printf '0x%x' "$backdrop")" ] && echo "$w" && return 0
+    done
+}
+simulation_window() { held_window Quelvane; }
+# geometry WINDOW: X Y WIDTH HEIGHT set to its place on the screen and its size
+# (xdotool's own place counts a window's offset in its parent twice).
+geometry() {
+    local info
+    info="$(xwininfo -id "$1" 2>/dev/null)"
+    X="$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")"
+    Y="$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")"
+    WIDTH="$(sed -n 's/.*Width: *//p' <<<"$info")"
+    HEIGHT="$(sed -n 's/.*Height: *//p' <<<"$info")"
+}
 
-# under_openbox: a window manager on the server, as on any desktop, so that
-# the program's windows are inside its backdrop (inside=1).
+# under_openbox: a window manager on the server, as on any desktop.
 under_openbox() {
     needs openbox
     openbox --sm-disable >"$work/openbox.log" 2>&1 &
     lone_wm_pid=$!
     for _ in $(seq "$patience"); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' >/dev/null && break; sleep 0.1; done
-    inside=1
 }
 
 # launch_app [wrapper...]: starts the program, under the wrapper if one is
-# given, and waits until its window shows; WX WY WW WH are then its geometry
-# (centred on the screen, in the backdrop, if inside=1).
+# given, and waits until its window shows; WX WY WW WH are then its geometry.
 launch_app() {
     "$@" "$app" >"$work/app.log" 2>&1 &
     app_pid=$!
     window=""
     for _ in $(seq "$patience"); do
-        if [ "$inside" = 1 ]; then window="$(backdrop_window)"; else window="$(simulation_window)"; fi
+        window="$(simulation_window)"
         [ -n "$window" ] && break
         sleep 0.1
     done
@@ -139,10 +149,8 @@ $(tail -n 20 "$work/app.log")
 windows: $(xdotool search --name '.' 2>/dev/null | while read -r w; do xdotool getwindowname "$w"; done | tr '\n' ',')"
         return 1
     fi
-    eval "$(xdotool getwindowgeometry --shell "$window")"
+    geometry "$window"
     WX=$X WY=$Y WW=$WIDTH WH=$HEIGHT
-    # The backdrop may not have its full size yet: it is to cover the screen.
-    [ "$inside" = 1 ] && WW=$client_width WH=$window_height WX=$(((width - WW) / 2)) WY=$(((height - WH) / 2))
     return 0
 }
 

@@ -18,7 +18,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 needs xrandr
 
 place_now() {
-    eval "$(xdotool getwindowgeometry --shell "$window")"
+    geometry "$window"
     WX=$X WY=$Y
 }
 window_as_reference() { crop "$WX" "$WY" "$WW" "$WH" "$work/now.png" && same_image "$work/now.png" "$work/reference.png"; }

@@ -228,8 +228,6 @@ desktop_checks() {
         fail "the file menu opened away from its place on $misplaced of ten starts"
 }
 
-# Under a window manager the program's windows are inside the backdrop.
-inside=1
 for wm in "${window_managers[@]}"; do
     context="$wm"
     start_desktop && desktop_checks

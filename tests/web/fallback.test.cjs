@@ -1,16 +1,57 @@
 // SPDX-FileCopyrightText: 2026 L'équipe Quelvane
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A browser that cannot run the module shows one clear French sentence, not
-// a blank page: with script turned off, and with WebAssembly missing (V8
-// without its compilers, --jitless, exposes no WebAssembly, as in browsers
-// locked down that way).
+// Where WebAssembly is missing (V8 without its compilers, --jitless, exposes
+// none, as browsers locked down that way do) or fails, the module runs on the
+// same core compiled to plain JavaScript: a whole run, pictures pixel for
+// pixel. A browser that cannot run the module at all shows one clear French
+// sentence, not a blank page: with script turned off, and with neither
+// WebAssembly nor what the JavaScript core needs of the language.
 
 'use strict';
 
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 const { launch, open, pageUrl } = require('./lib/browser.cjs');
+const {
+    assertSamePicture, canvasPixels, click, desktopPicture, musclePixels, openModule, setUp, startButtonEnabled, waitFor,
+} = require('./lib/quelvane.cjs');
+
+const onlyThePage = (requests) => requests.every((r) => r === pageUrl() || r.startsWith('data:') || r.startsWith('blob:'));
+
+// how, chromium's switches, a script run before the page's
+const kJavaScriptCore = [
+    ['no WebAssembly (--jitless)', ['--js-flags=--jitless'], null],
+    ['WebAssembly failing to compile', [], () => {
+        WebAssembly.instantiate = () => Promise.reject(new WebAssembly.CompileError('refused by policy'));
+    }],
+];
+
+for (const [how, launchArgs, beforeLoad] of kJavaScriptCore) {
+    test(`${how}: the module runs on its JavaScript core, a whole run as with WebAssembly`, async () => {
+        const browser = await launch({ extraArgs: launchArgs });
+        try {
+            const { page, requests, consoleErrors } = await openModule(browser, { beforeLoad });
+            assert.equal(await page.evaluate(() => window.quelvane.state().core), 'js');
+            if (!beforeLoad)
+                assert.equal(await page.evaluate(() => typeof WebAssembly), 'undefined');
+            await setUp(page, '11100', true);
+            const scene = await canvasPixels(page, 'Image1');
+            await click(page, 'ButDepart');
+            assert.ok(!(await startButtonEnabled(page)), 'the run starts');
+            await waitFor('the run ends', () => startButtonEnabled(page));
+            assertSamePicture(await canvasPixels(page, 'Oscillo'), desktopPicture('Osci3'), 'Osci3');
+            const muscle = await musclePixels(page);
+            assert.equal(muscle.front, 'MuscleCont');
+            assertSamePicture(muscle.image, desktopPicture('MuscleCont'), 'MuscleCont');
+            assertSamePicture(await canvasPixels(page, 'Image1'), scene, 'the scene after the run');
+            assert.ok(onlyThePage(requests), `nothing asked of the network: ${requests}`);
+            assert.deepEqual(consoleErrors, []);
+        } finally {
+            await browser.close();
+        }
+    });
+}
 
 // What a person sees: the page's visible text, and whether the window shows.
 async function seen(page) {
@@ -27,20 +68,30 @@ async function seen(page) {
 
 const frenchSentence = /^[A-ZÀÉ][^\n]*(navigateur|JavaScript|WebAssembly)[^\n]*[.!]$/;
 
-for (const [how, launchArgs, javaScript] of [
-    ['script turned off', [], false],
-    ['no WebAssembly', ['--js-flags=--jitless'], true],
+// An engine older than the JavaScript core: no WebAssembly, and none of the
+// integer arithmetic the core is compiled to.
+function tooOld() {
+    delete Math.imul;
+    delete Math.clz32;
+}
+
+for (const [how, launchArgs, javaScript, beforeLoad] of [
+    ['script turned off', [], false, null],
+    ['no WebAssembly, and a language too old for the JavaScript core', ['--js-flags=--jitless'], true, tooOld],
 ]) {
     test(`${how}: one French sentence instead of the module`, async () => {
         const browser = await launch({ extraArgs: launchArgs });
         try {
-            const { page, requests } = await open(browser, pageUrl(), { javaScript });
+            const { page, requests } = await open(browser, pageUrl(), { javaScript, beforeLoad });
             if (javaScript)
                 assert.equal(await page.evaluate(() => typeof WebAssembly), 'undefined');
-            const { text, windowShown } = await seen(page);
+            const { text, windowShown } = await waitFor('a sentence shows', async () => {
+                const now = await seen(page);
+                return now.text ? now : null;
+            });
             assert.match(text, frenchSentence);
             assert.ok(!windowShown, 'no half-made window');
-            assert.ok(requests.every((r) => r === pageUrl() || r.startsWith('data:') || r.startsWith('blob:')));
+            assert.ok(onlyThePage(requests), `nothing asked of the network: ${requests}`);
             // Lit: the sentence is not black on black.
             const colours = await page.evaluate(() => {
                 const element = [...document.querySelectorAll('body *')].find((e) => e.innerText?.trim() === document.body.innerText.trim() && e.children.length === 0) || document.body;

@@ -143,8 +143,9 @@ async function launch({ extraArgs = [], screenScale = null } = {}) {
 // A touch tablet is isMobile and hasTouch, as puppeteer's setViewport takes
 // them. deviceScaleFactor null keeps the browser's own screen scale. (Only
 // chromium records requests and emulates a tablet.)
+// beforeLoad: a function run in the page before any of its scripts.
 async function open(browser, url, { width = 1024, height = 768, deviceScaleFactor = 1, isMobile = false, hasTouch = false,
-    javaScript = true } = {}) {
+    javaScript = true, beforeLoad = null } = {}) {
     const consoleErrors = [];
     if (engine() === 'webkit') {
         const page = await browser.newPage({ width, height, deviceScaleFactor });
@@ -181,6 +182,8 @@ async function open(browser, url, { width = 1024, height = 768, deviceScaleFacto
         await page.setViewport({ width, height, deviceScaleFactor, isMobile, hasTouch });
     if (!javaScript)
         await page.setJavaScriptEnabled(false);
+    if (beforeLoad)
+        await page.evaluateOnNewDocument(beforeLoad);
     await page.goto(url, { waitUntil: 'load' });
     // The tab in front holds the keyboard focus, as the one a person looks at.
     await page.bringToFront();
