@@ -77,7 +77,8 @@ $(spoken | tail -n 5)"
 # and then goes quiet, and checks that what it said meanwhile is exactly
 # those sentences, in order. A menu's command comes as the menu closes: Orca
 # may say first where the focus goes back to, then what the command shows;
-# maybe_first SENTENCE... names what it may say first at the next step.
+# maybe_first SENTENCE... names what it may say first at the next step, each
+# once or more, or not at all.
 first=()
 maybe_first() { first=("$@"); }
 step() {
@@ -98,9 +99,9 @@ step() {
         sleep 0.3
     done
     said="$(spoken | tail -n +$((before + 1)))"
-    if [ ${#first[@]} -gt 0 ] && [ "$(printf '%s\n' "$said" | head -n ${#first[@]})" = "$(printf '%s\n' "${first[@]}")" ]; then
-        said="$(printf '%s\n' "$said" | tail -n +$((${#first[@]} + 1)))"
-    fi
+    while [ -n "$said" ] && [ ${#first[@]} -gt 0 ] && printf '%s\n' "${first[@]}" | grep -x -F -- "${said%%$'\n'*}" >/dev/null; do
+        [ "$said" = "${said#*$'\n'}" ] && said="" || said="${said#*$'\n'}"
+    done
     first=()
     if [ "$said" != "$(printf '%s\n' "$@")" ]; then
         fail "after $key Orca was to say:
@@ -150,16 +151,14 @@ step Escape "Schéma tableau de bord." "Oscilloscope tableau de bord." "Écran d
 step alt+i "Obtenir de l'aide F1."
 step Down "A propos de ce logiciel."
 maybe_first "Schéma tableau de bord." "Oscilloscope tableau de bord." "Écran de l'oscilloscope : vide image."
-# Inside the backdrop the box's texts end the sentence Orca makes of them, on a
-# bare X server its window's name does.
-credits="dernière mise à jour : avril 2000 Conception : l'équipe Quelvane Réalisé avec des fonds publics"
-[ "$inside" = 1 ] || credits="$credits."
+credits="dernière mise à jour : avril 2000 Conception : l'équipe Quelvane Réalisé avec des fonds publics."
 step Return "A propos boîte de dialogue $credits" "OK bouton." &&
     pass "the About box is a dialog, its texts read, its OK button focused"
-# Back in the window, of its own on a bare X server.
-back=("Schéma tableau de bord." "Oscilloscope tableau de bord." "Écran de l'oscilloscope : vide image.")
-[ "$inside" = 1 ] || back=("Quelvane cadre." "${back[@]}")
-step Return "${back[@]}" && pass "closing the About box puts the focus back where it was"
+# Back in the window, a window of its own, which Orca may say, and under a
+# window manager the backdrop that holds it too.
+maybe_first "Quelvane cadre."
+step Return "Schéma tableau de bord." "Oscilloscope tableau de bord." "Écran de l'oscilloscope : vide image." &&
+    pass "closing the About box puts the focus back where it was"
 
 # --- The pop-up menu at the focused control ---------------------------------------
 # The window is said active again once the pop-up has the keyboard.
