@@ -260,6 +260,9 @@ async function launchWebKit({ screenScale = null } = {}) {
     if (screenScale !== null && !Number.isInteger(screenScale))
         throw new Error(`GTK scales windows by whole numbers only, not ${screenScale}`);
     const { server, display } = await startXvfb();
+    // Not left behind by a test that ends without closing its browser.
+    const stop = () => server.kill();
+    process.on('exit', stop);
     const pages = new Set();
     return {
         display,
@@ -276,6 +279,7 @@ async function launchWebKit({ screenScale = null } = {}) {
         },
         async close() {
             await Promise.all([...pages].map((p) => p.close()));
+            process.off('exit', stop);
             const ended = new Promise((resolve) => server.on('exit', resolve));
             server.kill();
             await ended;
