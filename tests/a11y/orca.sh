@@ -144,10 +144,11 @@ step Delete "notification Écran de l'oscilloscope effacé." && pass "clearing t
 step shift+Tab "Départ bouton." "Cliquer ici pour lancer la simulation."
 step Tab "Oscilloscope tableau de bord." "Écran de l'oscilloscope : vide image." && pass "the screen says it is empty"
 
-# --- The menus; the About box and back --------------------------------------------
+# --- The menus, from Départ; the About box and back -------------------------------
+step shift+Tab "Départ bouton." "Cliquer ici pour lancer la simulation."
 step alt+f "Quitter Alt+F4." && pass "Alt+F: the menu's first item, and its shortcut"
 step Escape "Fichier."
-step Escape "Schéma tableau de bord." "Oscilloscope tableau de bord." "Écran de l'oscilloscope : vide image."
+step Escape "Schéma tableau de bord." "Départ bouton." "Cliquer ici pour lancer la simulation."
 step alt+i "Obtenir de l'aide F1."
 step Down "A propos de ce logiciel."
 maybe_first "Schéma tableau de bord." "Oscilloscope tableau de bord." "Écran de l'oscilloscope : vide image."
@@ -157,7 +158,7 @@ step Return "A propos boîte de dialogue $credits" "OK bouton." &&
 # Back in the window, a window of its own, which Orca may say, and under a
 # window manager the backdrop that holds it too.
 maybe_first "Quelvane cadre."
-step Return "Schéma tableau de bord." "Oscilloscope tableau de bord." "Écran de l'oscilloscope : vide image." &&
+step Return "Schéma tableau de bord." "Départ bouton." "Cliquer ici pour lancer la simulation." &&
     pass "closing the About box puts the focus back where it was"
 
 # --- The pop-up menu at the focused control ---------------------------------------
@@ -166,8 +167,8 @@ step shift+F10 "Enregistrer l'image de l'écran Ctrl+S." "Quelvane cadre." &&
     pass "Shift+F10: Orca reads the pop-up menu's first item"
 step Up "Quitter ce module Alt+F4."
 step Up "Aide Maj+F1." && pass "shortcuts read in French"
-step Escape "Quelvane" "Schéma tableau de bord." "Oscilloscope tableau de bord." "Écran de l'oscilloscope : vide image." &&
-    pass "Escape closes it, and the focus is back on the screen"
+step Escape "Quelvane" "Schéma tableau de bord." "Départ bouton." "Cliquer ici pour lancer la simulation." &&
+    pass "Escape closes it, and the focus is back where it was"
 
 echo "--- what Orca said, in order:"
 spoken
