@@ -202,6 +202,8 @@
         applyFont(client, layout.font);
         form.appendChild(client);
 
+        // The scene, the muscles and the oscilloscope, at the page's scale.
+        const pictureCanvases = [];
         const scopeCanvas = { el: null };
         const sceneCanvas = { el: null, image: null, pixels: null };
 
@@ -356,6 +358,7 @@
                 place(e, spec.place);
                 const pic = picture(PICTURE.scene, 0, false);
                 sceneCanvas.el = e;
+                pictureCanvases.push(e);
                 sceneCanvas.image = new ImageData(pic.rgba, pic.width, pic.height);
                 sceneCanvas.pixels = new Uint32Array(pic.rgba.buffer);
                 context2d(e).putImageData(sceneCanvas.image, 0, 0);
@@ -368,6 +371,7 @@
                 byName[spec.name] = e;
                 place(e, spec.place);
                 paint(e, picture(PICTURE.muscle, spec.picture, false), 0, spec.place[2]);
+                pictureCanvases.push(e);
                 withHint(e, spec.hint);
                 e.setAttribute('aria-hidden', 'true');
                 e.style.zIndex = ++z;
@@ -379,6 +383,7 @@
                 byName[spec.name] = e;
                 place(e, spec.place);
                 scopeCanvas.el = e;
+                pictureCanvases.push(e);
                 e.style.zIndex = ++z;
                 break;
             case 'hotspot':
@@ -1296,6 +1301,31 @@
             }
         }
 
+        // WebKit paints a canvas on whole CSS pixels of the layer it is drawn
+        // in: zoomed to a box that is not (1.5 CSS pixels a picture pixel on a
+        // screen of twice the density, an iPad's), a picture is stretched to
+        // the next whole CSS pixel and some of its columns land a screen pixel
+        // off. Laid out at its own size and scaled by a transform, it is painted
+        // on whole pixels of its own, which the transform puts on whole screen
+        // pixels. WebKit is the engine whose boxes leave CSS zoom out; the
+        // others paint canvases on the screen's pixels and keep the zoom.
+        const boxesLeaveZoomOut = (() => {
+            const probe = document.createElement('div');
+            probe.style.cssText = 'position: absolute; visibility: hidden; zoom: 2; width: 10px; height: 10px';
+            document.body.appendChild(probe);
+            const width = probe.getBoundingClientRect().width;
+            probe.remove();
+            return width < 15;
+        })();
+        function scalePictures() {
+            for (const c of pictureCanvases) {
+                c.style.width = c.width / scale + 'px';
+                c.style.height = c.height / scale + 'px';
+                c.style.transformOrigin = '0 0';
+                c.style.transform = `scale(${scale})`;
+            }
+        }
+
         // ---- The projector: the largest whole scale that fits ---------------
         // Counted in the screen's own pixels, so that every picture pixel is a
         // whole block of them: the browser's zoom and the system's display
@@ -1318,6 +1348,8 @@
                 devicePixels = next;
                 scale = next / ratio;
                 root.style.zoom = String(scale);
+                if (boxesLeaveZoomOut)
+                    scalePictures();
                 setCursorScale(Math.max(1, Math.round(scale)));
                 root.style.setProperty('--finger-item', Math.max(22, Math.ceil(44 / scale)) + 'px');
             }

@@ -117,12 +117,7 @@ describe('screenshots', () => {
     });
 
     for (const [name, width, height, density, k] of kShots) {
-        // Known: at a CSS zoom that is not whole (1.5 on a screen of twice the
-        // density), WebKitGTK draws the scene with some columns of screen
-        // pixels a pixel off; the picture stays sharp.
-        const known = engine() === 'webkit' && k % density !== 0 &&
-            'WebKitGTK places some columns of the scene one screen pixel off at a CSS zoom of 1.5';
-        test(`${name}: ${width} x ${height} at density ${density}, the module at ${k} screen pixels a pixel and sharp`, { todo: known }, async () => {
+        test(`${name}: ${width} x ${height} at density ${density}, the module at ${k} screen pixels a pixel and sharp`, async () => {
             const { page } = density === 1 ? await openModule(browser, { width, height })
                 : await openModule(await browserAt(density), { width, height, deviceScaleFactor: null });
             try {

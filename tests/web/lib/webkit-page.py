@@ -113,6 +113,9 @@ def main():
             # are handed to the page before the frames are waited for.
             Gdk.Display.get_default().sync()
             GLib.idle_add(lambda: evaluate(ident, TWO_FRAMES) and False, priority=GLib.PRIORITY_LOW)
+        elif op == "zoom":
+            view.set_zoom_level(message["level"])
+            send({"id": ident, "value": ""})
         elif op == "close":
             send({"id": ident, "value": ""})
             loop.quit()
