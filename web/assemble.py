@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Puts the page together as one file: the template with the style sheet,
 the fonts and the core itself as base64, the compiled core's glue and the
-page's script inlined, so that it asks nothing of the network
+page's script (its modules joined) inlined, so that it asks nothing of the network
 and works from file:// as well as from any server."""
 
 import argparse
@@ -18,10 +18,19 @@ def read(path, mode="r"):
         return f.read()
 
 
+def page_script(paths):
+    """The page's modules as one script: each file defines one function, and
+    the last starts the page. Joined in one function's scope, they add no
+    name to the page's globals, and no browser needs to know modules."""
+    parts = [read(path).rstrip("\n") + "\n" for path in paths]
+    return "'use strict';\n\n(function () {\n" + "\n".join(parts) + "})();\n"
+
+
 def main():
     ap = argparse.ArgumentParser()
-    for name in ("template", "css", "page-js", "core-js", "core-js-fallback", "wasm", "output"):
+    for name in ("template", "css", "core-js", "core-js-fallback", "wasm", "output"):
         ap.add_argument("--" + name, required=True)
+    ap.add_argument("--page-js", nargs="+", required=True)
     ap.add_argument("--fonts", nargs="+", required=True)
     a = ap.parse_args()
 
@@ -45,7 +54,7 @@ def main():
         # Kept as text, run only where WebAssembly is missing or fails.
         "@CORE_JS_FALLBACK@": script(read(a.core_js_fallback)),
         "@WASM_BASE64@": wasm,
-        "@PAGE_JS@": script(read(a.page_js)),
+        "@PAGE_JS@": script(page_script(a.page_js)),
     }
     for key, value in parts.items():
         if key not in page:

@@ -29,7 +29,7 @@ namespace {
 
 #include "builtinpictures.inc"
 
-// The page's side of the window interface: web/page.js sets these handlers
+// The page's side of the window interface: web/page/window.js sets these handlers
 // on the module before it initialises the window.
 // clang-format off
 EM_JS(void, pageShowScope, (int picture), { Module.page.showScope(picture); });

@@ -1,0 +1,83 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Quelvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What a press, a button, a menu item or a shortcut does: each forwarded to
+// the core's scene model and run sequencer, then the scene copied and the
+// change said. run(command) runs a menu entry's command by its name.
+function pageCommands(core, layout, state, m) {
+    const { byName, root, hint, announce } = m.view;
+    const texts = layout.texts;
+
+    function pressNeuron(n) {
+        core._quelvane_shape_mouse_down(n);
+        m.pictures.refreshScene();
+        m.window.describeScene();
+        m.window.say(texts.neuronChanges[n - 1][core._quelvane_neuron_state(n)]);
+    }
+    function pressElect() {
+        core._quelvane_elect_mouse_down();
+        m.pictures.refreshScene();
+        m.window.describeScene();
+        m.window.say(texts.electrodeMoves[core._quelvane_electrode_at_soma() ? 1 : 0]);
+    }
+    // A hotspot pressed, by a click, a tap or the keyboard.
+    function press(hotspot) {
+        if (hotspot.dataset.neuron)
+            pressNeuron(+hotspot.dataset.neuron);
+        else if (hotspot.id === 'Elect')
+            pressElect();
+    }
+    function startRun() {
+        if (!state.startEnabled)
+            return;
+        core._quelvane_but_depart_click();
+        m.pictures.refreshScene();
+        m.window.say(texts.runStart);
+    }
+    function clearScreen() {
+        core._quelvane_effacer1_click();
+        m.window.say(texts.screenCleared);
+    }
+    // The whole scene in words, and the last result, at any moment.
+    function saySummary() {
+        m.window.say(core.UTF8ToString(core._quelvane_scene_summary()));
+    }
+    function quitModule() {
+        state.quit = true;
+        m.window.stopTimer();
+        m.hints.hide();
+        m.keyboard.stop();
+        m.fit.stop();
+        root.textContent = '';
+        announce.remove();
+        hint.remove();
+        document.title = layout.title;
+        if (document.activeElement)
+            document.activeElement.blur();
+        document.body.style.cursor = 'default';
+    }
+    const table = {
+        quit: quitModule,
+        clearScreen: clearScreen,
+        about: () => m.about.open(),
+        none: () => {},
+    };
+
+    byName.ButDepart.addEventListener('click', () => {
+        if (state.windowEnabled)
+            startRun();
+    });
+    byName.ButEffacer.addEventListener('click', () => {
+        if (state.windowEnabled)
+            clearScreen();
+    });
+    byName.ButSortir.addEventListener('click', () => {
+        if (state.windowEnabled)
+            quitModule();
+    });
+    // Buttons take the focus from the keyboard only, as on the desktop.
+    for (const name of ['ButDepart', 'ButEffacer', 'ButSortir', 'ButHelp'])
+        byName[name].addEventListener('mousedown', (e) => e.preventDefault());
+
+    return { press, saySummary, run: (command) => table[command]() };
+}

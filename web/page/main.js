@@ -1,0 +1,144 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Quelvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The page is the simulation window: it builds itself from the layout tree
+// the compiled core hands it, shows the pictures the core unpacks, forwards
+// every press to the core's scene model and run sequencer, and implements the
+// core's window interface (show an oscilloscope screen, bring a muscle to the
+// front, timer, window and start button enabled). It owns only the run's
+// timer; everything the model decides is decided in the core.
+//
+// This file starts the core and wires the page's modules, each a function of
+// a file of its own that the build joins into the one script: they share the
+// page's state (state.js) and reach one another through m, only when they act.
+
+const CANNOT_RUN = 'Ce navigateur ne peut pas faire fonctionner ce module : ouvrez cette page '
+    + 'dans une version récente de Firefox, Chrome, Edge ou Safari.';
+
+function decodeBase64(text) {
+    const raw = atob(text.trim());
+    const bytes = new Uint8Array(raw.length);
+    for (let i = 0; i < raw.length; ++i)
+        bytes[i] = raw.charCodeAt(i);
+    return bytes;
+}
+
+function refuse(sentence) {
+    const root = document.getElementById('module');
+    root.textContent = '';
+    const p = document.createElement('p');
+    p.className = 'refusal';
+    p.textContent = sentence;
+    root.appendChild(p);
+}
+
+// The faces, Liberation Sans in its four styles, handed to the browser
+// from the page itself while the core compiles.
+const faces = [];
+try {
+    const styles = JSON.parse(document.getElementById('quelvane-faces').textContent);
+    for (const [style, data] of Object.entries(styles)) {
+        const face = new FontFace('Liberation Sans', decodeBase64(data), {
+            weight: style.includes('Bold') ? 'bold' : 'normal',
+            style: style.includes('Italic') ? 'italic' : 'normal',
+        });
+        document.fonts.add(face);
+        faces.push(face.load());
+    }
+} catch (e) {
+    // Without them the browser's own sans-serif face shows the texts.
+}
+
+const page = {}; // the window interface, called from the core
+const api = { ready: null, state: () => ({}) };
+window.quelvane = api;
+
+let readyResolve;
+api.ready = new Promise((resolve) => { readyResolve = resolve; });
+
+// The core in WebAssembly; where the browser has none (its JavaScript
+// run without compilers, as a locked-down Edge or Safari's Lockdown Mode
+// runs it) or it fails, the same core compiled to plain JavaScript, which
+// the page carries as text and runs only then.
+let coreKind = 'wasm';
+function startJavaScriptCore() {
+    coreKind = 'js';
+    try {
+        const script = document.createElement('script');
+        script.textContent = document.getElementById('quelvane-core-js').textContent;
+        document.head.appendChild(script);
+        // It is handed an empty binary, which it does not read, so that it
+        // looks for no file of its own.
+        createQuelvaneCoreJs({ wasmBinary: new Uint8Array(0), page: page }).then(started, () => refuse(CANNOT_RUN));
+    } catch (e) {
+        refuse(CANNOT_RUN);
+    }
+}
+function started(core) {
+    try {
+        start(core);
+    } catch (e) {
+        refuse(CANNOT_RUN);
+        throw e;
+    }
+}
+if (typeof WebAssembly === 'object' && typeof WebAssembly.instantiate === 'function') {
+    try {
+        createQuelvaneCore({
+            wasmBinary: decodeBase64(document.getElementById('quelvane-core').textContent),
+            page: page,
+        }).then(started, startJavaScriptCore);
+    } catch (e) {
+        startJavaScriptCore();
+    }
+} else {
+    startJavaScriptCore();
+}
+
+function start(core) {
+    const layout = JSON.parse(core.UTF8ToString(core._quelvane_layout()));
+    const state = pageState();
+    // The modules, in the order they build the page and take its events.
+    const m = {};
+    m.pictures = pagePictures(core, layout);
+    m.view = pageComponents(layout, m);
+    m.window = pageWindow(core, layout, state, m, page);
+    m.commands = pageCommands(core, layout, state, m);
+    m.pointer = pagePointer(state, m);
+    m.hints = pageHints(state, m);
+    m.menus = pageMenus(layout, state, m);
+    m.keyboard = pageKeyboard(layout, state, m);
+    m.about = pageAbout(layout, state, m);
+    m.fit = pageFit(layout, state, m);
+
+    // ---- For the tests and the benchmark -----------------------------------
+    api.state = () => ({
+        shownScope: layout.scopes[state.shownScope],
+        frontMuscle: layout.muscles[state.frontMuscle],
+        running: !!core._quelvane_running(),
+        windowEnabled: state.windowEnabled,
+        startEnabled: state.startEnabled,
+        neuronStates: [1, 2, 3, 4, 5].map((n) => core._quelvane_neuron_state(n)),
+        electrodeAtSoma: !!core._quelvane_electrode_at_soma(),
+        netInput: core._quelvane_net_input(),
+        firesPA: !!core._quelvane_fires_pa(),
+        tick: state.ticks,
+        scale: state.scale,
+        devicePixels: state.devicePixels,
+        core: coreKind,
+        quit: state.quit,
+        aboutShown: state.aboutShown,
+    });
+
+    // The window's first activation.
+    m.window.nameComponents();
+    page.bringToFront(0);
+    core._quelvane_form_activate();
+    m.pictures.refreshScene();
+    m.window.describeScene();
+    // Shown once its faces are there, so that no text shows in another.
+    Promise.allSettled(faces).then(() => requestAnimationFrame(() => {
+        performance.mark('quelvane-first-frame');
+        readyResolve();
+    }));
+}

@@ -1,0 +1,105 @@
+// SPDX-FileCopyrightText: 2026 L'équipe Quelvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The mouse and the finger on the window. Any button pressed over a hotspot
+// counts, when it goes down, as on the desktop; a right-click opens the
+// pop-up menu when the button comes up. A tap presses as a click does. A
+// finger resting on a control shows its hint until it lifts; a long press
+// opens the pop-up menu at the finger when it lifts, as a right-click does,
+// and presses nothing. A finger that moves on (scrolling the page) or a
+// second finger does neither. Nothing to call: it only listens.
+function pagePointer(state, m) {
+    const { form, client } = m.view;
+    const LONG_PRESS_MS = 500;
+    const TOUCH_SLOP = 10; // CSS pixels
+    let touch = null; // the finger down, if one is
+    let clickAfterLongPress = false;
+
+    // In another page's frame (a school portal's, say), a press gives the
+    // frame the keyboard, as a click on a window does: the presses that
+    // leave the focus where it is would leave it in the page around.
+    document.addEventListener('pointerdown', () => {
+        if (!document.hasFocus())
+            window.focus();
+    }, true);
+    client.addEventListener('pointerdown', (e) => {
+        m.hints.hide();
+        if (!state.windowEnabled || state.quit)
+            return;
+        m.menus.close();
+        const target = e.target.closest('.hotspot');
+        if (target)
+            e.preventDefault();
+        if (e.pointerType === 'touch')
+            touchDown(e);
+        else if (target)
+            m.commands.press(target);
+    });
+    client.addEventListener('pointerup', (e) => {
+        if (e.pointerType === 'touch')
+            touchUp(e);
+        else if (e.button === 2 && state.windowEnabled && !state.quit)
+            m.menus.openPopup(e.clientX, e.clientY);
+    });
+
+    // ---- Touch -------------------------------------------------------------
+    function touchDown(e) {
+        if (touch) {
+            endTouch();
+            return;
+        }
+        const t = {
+            id: e.pointerId, at: [e.clientX, e.clientY], long: false,
+            hotspot: e.target.closest('.hotspot'), hinted: e.target.closest('[data-hint]'),
+        };
+        t.timer = setTimeout(() => {
+            t.long = true;
+            if (t.hinted && state.windowEnabled)
+                m.hints.showAt(t.hinted, t.at);
+        }, LONG_PRESS_MS);
+        touch = t;
+    }
+    function endTouch() {
+        if (touch)
+            clearTimeout(touch.timer);
+        touch = null;
+        m.hints.forget();
+    }
+    function touchUp(e) {
+        if (!touch || e.pointerId !== touch.id)
+            return;
+        const { long, hotspot } = touch;
+        endTouch();
+        if (!state.windowEnabled || state.quit)
+            return;
+        if (long) {
+            clickAfterLongPress = true;
+            m.menus.openPopup(e.clientX, e.clientY);
+        } else if (hotspot) {
+            m.commands.press(hotspot);
+        }
+    }
+    client.addEventListener('pointercancel', (e) => {
+        if (touch && e.pointerId === touch.id)
+            endTouch();
+    });
+    client.addEventListener('pointermove', (e) => {
+        if (e.pointerType === 'touch' && touch && e.pointerId === touch.id
+            && Math.hypot(e.clientX - touch.at[0], e.clientY - touch.at[1]) > TOUCH_SLOP)
+            endTouch();
+    });
+    // The click a long press may end in is not a click on what lay under it.
+    form.addEventListener('pointerdown', () => {
+        clickAfterLongPress = false;
+    }, true);
+    form.addEventListener('click', (e) => {
+        if (clickAfterLongPress && !e.target.closest('.menu')) {
+            clickAfterLongPress = false;
+            e.preventDefault();
+            e.stopPropagation();
+        }
+    }, true);
+    document.addEventListener('contextmenu', (e) => e.preventDefault());
+
+    return {};
+}
