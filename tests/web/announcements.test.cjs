@@ -62,7 +62,7 @@ describe('the run in the live region', () => {
 
     test('a run started from the keyboard is announced the same', async () => {
         await setUp(page, '11100', true);
-        for (let i = 0; i < 7; ++i)
+        for (let i = 0; i < 6; ++i)
             await page.keyboard.press('Tab');
         assert.equal(await page.evaluate(() => document.activeElement.id), 'ButDepart');
         assert.deepEqual(await heardDuring(page, () => page.keyboard.press('Space')), [kStart, kRuns[0][2]]);

@@ -53,7 +53,7 @@ describe('names and states for screen readers', () => {
             'the motoneuron, which does nothing, is no control');
     });
 
-    test('a press changes its own control and says it, by mouse and by keyboard', async () => {
+    test('a press changes its own control and says it once, by mouse and by keyboard', async () => {
         await click(page, 'Shape3');
         assert.equal((await node(page, 'Shape3')).description, 'excitateur');
         assert.equal(await said(page), 'Neurone 3 : excitateur');
@@ -65,9 +65,16 @@ describe('names and states for screen readers', () => {
         await click(page, 'Elect');
         assert.equal((await node(page, 'Elect')).description, 'sur l\'axone du motoneurone');
         assert.equal(await said(page), 'Électrode sur l\'axone du motoneurone');
+        // From the keyboard the change is the focused control's own, which the
+        // reader on it reads out: the live region says nothing more.
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'Shape1');
+        await page.keyboard.press('Space');
+        assert.equal((await node(page, 'Shape1')).description, 'excitateur');
+        assert.equal(await said(page), 'Électrode sur l\'axone du motoneurone');
         await page.keyboard.press('Tab');
         await page.keyboard.press('Space');
-        assert.equal(await said(page), 'Neurone 1 : excitateur');
+        assert.equal((await node(page, 'Shape2')).description, 'excitateur');
+        assert.equal(await said(page), 'Électrode sur l\'axone du motoneurone');
     });
 
     test('the muscle and the oscilloscope are named with what they show, and clearing is said', async () => {
