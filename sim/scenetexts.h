@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "geometry.h"
 #include "pictures.h"
 
 #include <array>
@@ -15,6 +16,9 @@ namespace sim {
 // names and states that a screen reader reads out, and the sentences that
 // announce a run. Every edition of the window reads these same texts (UTF-8).
 
+inline constexpr std::string_view kScreenName = "Écran de l'oscilloscope";
+inline constexpr std::string_view kMuscleName = "Muscle";
+
 // The names of the components that have none of their own, by component.
 struct ComponentName {
     std::string_view component;
@@ -26,8 +30,8 @@ inline constexpr std::array<ComponentName, 9> kComponentNames = {{
     {"PanelLegende", "Légende"},
     {"Panel2", "Mode d'emploi"},
     {"PanelO", "Oscilloscope"},
-    {"Oscillo", "Écran de l'oscilloscope"},
-    {"MuscleRel", "Muscle"},
+    {"Oscillo", kScreenName},
+    {"MuscleRel", kMuscleName},
     {"MainMenu1", "Barre de menus"},
     {"PopupMenu1", "Menu contextuel"},
 }};
@@ -56,19 +60,44 @@ std::string_view electrodePlaceText(bool atSoma);
 // Said when the learner moves it: "Électrode sur l'axone du motoneurone".
 std::string electrodeMoveSentence(bool atSoma);
 
-// What a screen shows, as a sentence of its own: "Écran vide", "Potentiel d'action
-// enregistré au niveau de l'axone"...
-std::string scopeText(ScopePicture picture);
+// What a screen shows, as a sentence of its own, with the place its trace was
+// recorded at (the electrode's at the time): "Écran vide", "Potentiel
+// d'action enregistré au niveau de l'axone"...
+std::string scopeText(ScopePicture picture, bool atSoma);
+// The screen named with what it shows, for a reader that reaches it or
+// reviews it: "Écran de l'oscilloscope : potentiel d'action enregistré au
+// niveau du corps cellulaire", "Écran de l'oscilloscope : vide".
+std::string scopeName(ScopePicture picture, bool atSoma);
 
 // The muscle seen in front: "relâché" or "contracté".
 std::string_view muscleStateText(MusclePicture front);
+// Named with its state: "Muscle contracté".
+std::string muscleName(MusclePicture front);
 
 // The announcement object's text before any run.
 inline constexpr std::string_view kNoRunSentence = "Aucune simulation lancée";
 // Said when a run starts.
 inline constexpr std::string_view kRunStartSentence = "Simulation en cours";
-// Said when a run ends, from what it shows: "Résultat : potentiel d'action
-// enregistré au niveau du corps cellulaire ; le muscle se contracte".
-std::string runResultSentence(ScopePicture trace, MusclePicture front);
+// Said when the learner clears the oscilloscope.
+inline constexpr std::string_view kScreenClearedSentence = "Écran de l'oscilloscope effacé";
+
+// What a run showed: its trace, where the electrode recorded it, the muscle.
+struct RunResult {
+    ScopePicture trace = ScopePicture::Oscivide;
+    bool atSoma = true;
+    MusclePicture front = MusclePicture::MuscleRel;
+};
+// Said when a run ends: "Résultat : potentiel d'action enregistré au niveau
+// du corps cellulaire ; le muscle se contracte".
+std::string runResultSentence(const RunResult &result);
+
+// The key that asks for the whole scene, free in the window and left alone by
+// screen readers and browsers.
+inline constexpr std::string_view kSummaryKey = "F2";
+// The whole scene, said on demand: which neurons excite and inhibit, where
+// the electrode is, and the last run's result (none before the first run) or
+// the run under way. states[n - 1] is neuron n's state.
+std::string sceneSummary(
+    const std::array<int, kNeuronCount> &states, bool atSoma, const RunResult *lastRun, bool running = false);
 
 } // namespace sim

@@ -275,9 +275,10 @@ constexpr bool parentsComeFirst()
 static_assert(parentsComeFirst());
 
 // The order in which the keyboard's Tab key goes through the controls: the
-// neurons top to bottom, the electrode, then the buttons.
-inline constexpr std::array<std::string_view, 9> kTabOrder
-    = {"Shape1", "Shape2", "Shape3", "Shape4", "Shape5", "Elect", "ButDepart", "ButEffacer", "ButSortir"};
+// neurons top to bottom, the electrode, the start button, then what a run
+// shows (the oscilloscope's screen and the muscle), then the buttons.
+inline constexpr std::array<std::string_view, 11> kTabOrder = {"Shape1", "Shape2", "Shape3", "Shape4",
+    "Shape5", "Elect", "ButDepart", "Oscillo", "MuscleRel", "ButEffacer", "ButSortir"};
 
 // The menus. An ampersand marks the underlined access letter. Each entry with
 // a shortcut shows it at the right of its caption, in French words.

@@ -304,11 +304,12 @@ private:
 };
 
 // The simulation window or the About box held inside the backdrop: no longer
-// a window, but still named as one, so that a screen reader says where it is.
+// a window, but still named as one, and the box still a dialog, so that a
+// screen reader says where it is as it does on a bare X server.
 class AccessibleInsideWindow : public AccessibleContainer {
 public:
-    explicit AccessibleInsideWindow(QWidget *widget)
-        : AccessibleContainer(widget, QAccessible::Grouping)
+    AccessibleInsideWindow(QWidget *widget, QAccessible::Role role)
+        : AccessibleContainer(widget, role)
     {
     }
     QString text(QAccessible::Text t) const override
@@ -340,7 +341,8 @@ QAccessibleInterface *interfaceFor(const QString &, QObject *object)
 {
     if (auto *widget = qobject_cast<QWidget *>(object)) {
         if (isModuleWindow(widget) && !widget->isWindow())
-            return new AccessibleInsideWindow(widget);
+            return new AccessibleInsideWindow(
+                widget, isSimulationWindow(widget) ? QAccessible::Grouping : QAccessible::Dialog);
         if (holdsWindows(widget))
             return new AccessibleHoldingWindow(widget);
     }

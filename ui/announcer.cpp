@@ -17,14 +17,14 @@ Announcer::Announcer(const QString &first, QWidget *parent)
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     hide();
-    window()->installEventFilter(this);
 }
 
-bool Announcer::eventFilter(QObject *watched, QEvent *event)
+bool Announcer::event(QEvent *event)
 {
-    if (watched == window() && event->type() == QEvent::Hide)
+    // Hidden with whatever holds it, it is to stay hidden when that is shown.
+    if (event->type() == QEvent::Hide && !isHidden())
         hide();
-    return false;
+    return QWidget::event(event);
 }
 
 void Announcer::announce(const QString &sentence)

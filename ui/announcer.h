@@ -11,8 +11,9 @@ namespace ui {
 // screen readers read a notification out when it shows, so each sentence
 // shows it anew. It takes no room and paints nothing; the last sentence stays
 // its name, for a screen reader that looks again. It stays hidden until its
-// first sentence, and again whenever its window is hidden, so that showing
-// the window does not say the last sentence again.
+// first sentence, and again whenever its window is hidden (a window of its
+// own or one held inside another), so that showing the window does not say
+// the last sentence again.
 class Announcer : public QWidget {
     Q_OBJECT
 public:
@@ -25,7 +26,7 @@ signals:
     void announced(const QString &sentence);
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     QString m_sentence;

@@ -68,11 +68,22 @@ bool InputBlocker::eventFilter(QObject *watched, QEvent *event)
         // Whatever takes it, an action or the menu bar opening a menu on its
         // access key: while blocking, the blocked window is the only one with
         // shortcuts of its own.
-        return true;
+        return watched != m_letThrough;
     default: return false;
     }
     auto *widget = qobject_cast<QWidget *>(watched);
-    return widget && widget->window() == m_window;
+    return widget && inWindow(widget);
+}
+
+bool InputBlocker::inWindow(const QWidget *widget) const
+{
+    for (; widget; widget = widget->parentWidget()) {
+        if (widget == m_window)
+            return true;
+        if (widget->isWindow())
+            return false;
+    }
+    return false;
 }
 
 } // namespace ui

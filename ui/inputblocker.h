@@ -9,7 +9,7 @@ class QWidget;
 
 namespace ui {
 
-// While it blocks, one window takes no mouse or keyboard input at all: no
+// While it blocks, one window (or a window held inside another) takes no mouse or keyboard input at all: no
 // clicks, no menus, no shortcuts, no hints, and the pointer is the ordinary
 // arrow; nor do its controls take actions from assistive technology, which
 // asks isBlocked. Unlike disabling the widgets, it leaves their look alone.
@@ -18,6 +18,9 @@ class InputBlocker : public QObject {
 public:
     explicit InputBlocker(QWidget *window);
     ~InputBlocker() override;
+
+    // A command that only tells, and so is left to work while blocking.
+    void letThrough(const QObject *action) { m_letThrough = action; }
 
     void setBlocking(bool blocking);
     bool isBlocking() const { return m_blocking; }
@@ -30,7 +33,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Whether the widget is the window or lies in it, whether the window is
+    // one of its own or is held inside another.
+    bool inWindow(const QWidget *widget) const;
+
     QWidget *m_window;
+    const QObject *m_letThrough = nullptr;
     bool m_blocking = false;
 };
 

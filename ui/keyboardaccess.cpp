@@ -11,6 +11,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QTimer>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -63,15 +65,32 @@ void KeyboardAccess::openPopupAt(QWidget *control)
         m_popup->setActiveAction(m_popup->actions().constFirst());
 }
 
+void KeyboardAccess::showHint(QWidget *control)
+{
+    // Where a hint would show for a pointer at the control's lower left.
+    if (control->toolTip().isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(control->mapToGlobal(QPoint(0, control->height())), control->toolTip(), control);
+}
+
 bool KeyboardAccess::eventFilter(QObject *watched, QEvent *event)
 {
     auto *control = static_cast<QWidget *>(watched);
     switch (event->type()) {
     case QEvent::FocusIn: {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+        const bool byTab = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+        if (byTab)
             m_ring->setKeyboardInUse(true);
         m_ring->setTarget(control);
+        // Its hint shows as the mouse would show it, once the change of
+        // focus, which hides any hint, is over; the focus leaving hides it.
+        if (byTab)
+            QTimer::singleShot(0, control, [this, control] {
+                if (control->hasFocus())
+                    showHint(control);
+            });
         break;
     }
     case QEvent::FocusOut: {
@@ -85,6 +104,12 @@ bool KeyboardAccess::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::KeyPress: {
         auto *key = static_cast<QKeyEvent *>(event);
+        // The next key hides a hint, as the next click does; Escape does only that.
+        if (QToolTip::isVisible()) {
+            QToolTip::hideText();
+            if (key->key() == Qt::Key_Escape && isPlain(key))
+                return true;
+        }
         if (opensPopup(key)) {
             openPopupAt(control);
             return true;

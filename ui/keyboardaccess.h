@@ -17,7 +17,9 @@ class FocusRing;
 // Makes a window's controls usable from the keyboard alone. Tab and Shift+Tab
 // go through them in the order given; Space or Enter acts on the focused one
 // as one mouse press does; Shift+F10 or the Menu key opens the pop-up menu at
-// it. The focus ring shows which one has the focus once the keyboard is used.
+// it. The focus ring shows which one has the focus once the keyboard is used,
+// and the control's hint shows as it takes the focus from Tab, until the next
+// key (Escape does nothing else).
 class KeyboardAccess : public QObject {
     Q_OBJECT
 public:
@@ -31,6 +33,7 @@ protected:
 
 private:
     void openPopupAt(QWidget *control);
+    void showHint(QWidget *control);
 
     FocusRing *m_ring;
     std::vector<QWidget *> m_controls;

@@ -87,27 +87,36 @@ void SceneDescription::electrodeMoved(bool atSoma)
     m_announcer->announce(QString::fromStdString(sim::electrodeMoveSentence(atSoma)));
 }
 
-void SceneDescription::scopeShown(sim::ScopePicture picture)
+// Named with what they show, rather than described: a reader reaching them
+// or reviewing the window reads the name.
+void SceneDescription::scopeShown(sim::ScopePicture picture, bool atSoma)
 {
     QWidget *screen = component("Oscillo");
-    const QString trace = QString::fromStdString(sim::scopeText(picture));
-    if (screen->accessibleDescription() != trace)
-        screen->setAccessibleDescription(trace);
+    const QString name = QString::fromStdString(sim::scopeName(picture, atSoma));
+    if (screen->accessibleName() != name)
+        screen->setAccessibleName(name);
 }
 
 void SceneDescription::muscleInFront(sim::MusclePicture picture)
 {
     QWidget *muscle = component("MuscleRel");
-    const QString state = text(sim::muscleStateText(picture));
-    if (muscle->accessibleDescription() != state)
-        muscle->setAccessibleDescription(state);
+    const QString name = QString::fromStdString(sim::muscleName(picture));
+    if (muscle->accessibleName() != name)
+        muscle->setAccessibleName(name);
 }
 
 void SceneDescription::runStarted() { m_announcer->announce(text(sim::kRunStartSentence)); }
 
-void SceneDescription::runEnded(sim::ScopePicture trace, sim::MusclePicture front)
+void SceneDescription::runEnded(const sim::RunResult &result)
 {
-    m_announcer->announce(QString::fromStdString(sim::runResultSentence(trace, front)));
+    m_announcer->announce(QString::fromStdString(sim::runResultSentence(result)));
+}
+
+void SceneDescription::screenCleared() { m_announcer->announce(text(sim::kScreenClearedSentence)); }
+
+void SceneDescription::summarise(const std::string &summary)
+{
+    m_announcer->announce(QString::fromStdString(summary));
 }
 
 } // namespace ui

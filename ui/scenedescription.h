@@ -4,6 +4,7 @@
 #pragma once
 
 #include "pictures.h"
+#include "scenetexts.h"
 
 #include <QObject>
 
@@ -31,10 +32,14 @@ public:
     // A change the learner made, said as well.
     void neuronPressed(int neuron, int state);
     void electrodeMoved(bool atSoma);
-    void scopeShown(sim::ScopePicture picture);
+    // The screen and the muscle are named with what they show; atSoma is
+    // where the electrode recorded the trace.
+    void scopeShown(sim::ScopePicture picture, bool atSoma);
     void muscleInFront(sim::MusclePicture picture);
     void runStarted();
-    void runEnded(sim::ScopePicture trace, sim::MusclePicture front);
+    void runEnded(const sim::RunResult &result);
+    void screenCleared();
+    void summarise(const std::string &summary);
 
     const Announcer *announcer() const { return m_announcer; }
 

@@ -7,6 +7,7 @@
 #include "screencentre.h"
 #include "windowlayout.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -102,9 +103,25 @@ void TFormAbout::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
+// Held inside another window, the box comes and goes as a window would, for
+// screen readers that keep a list of what a window holds: one that kept it
+// after it had gone told of a dialog still open behind the window.
+void TFormAbout::hideEvent(QHideEvent *event)
+{
+    QDialog::hideEvent(event);
+    if (!isWindow()) {
+        QAccessibleEvent gone(this, QAccessible::ObjectDestroyed);
+        QAccessible::updateAccessibility(&gone);
+    }
+}
+
 void TFormAbout::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    if (!isWindow()) {
+        QAccessibleEvent back(this, QAccessible::ObjectCreated);
+        QAccessible::updateAccessibility(&back);
+    }
     centreOnScreen(*this);
     m_ok->setFocus();
 }

@@ -23,13 +23,19 @@
 #include "tformabout.h"
 #include "windowlayout.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QToolButton>
+#include <QWindow>
 
 #include <algorithm>
 #include <map>
@@ -214,7 +220,7 @@ TFormQuelvane::TFormQuelvane(QWidget *parent)
     buildComponents(client);
     buildKeyboardAccess(client);
     m_description = new SceneDescription(this);
-    m_description->scopeShown(m_shownScope);
+    m_description->scopeShown(m_shownScope, m_shownScopeAtSoma);
     m_description->muscleInFront(m_frontMuscle);
     setFixedSize(kClientWidth, layout::kWindowHeight);
 }
@@ -349,6 +355,14 @@ void TFormQuelvane::buildMenus()
         }
     }
 
+    // Asked at any moment, a run's included: it only tells.
+    auto *summary = new QAction(this);
+    summary->setObjectName(QStringLiteral("Resume"));
+    summary->setShortcut(QKeySequence(text(sim::kSummaryKey)));
+    connect(summary, &QAction::triggered, this, &TFormQuelvane::saySceneSummary);
+    addAction(summary);
+    m_blocker->letThrough(summary);
+
     m_popup = new QMenu(this);
     m_popup->setObjectName(QStringLiteral("PopupMenu1"));
     // Once Qt has handled the event that closed the menu.
@@ -426,18 +440,68 @@ void TFormQuelvane::FormActivate()
 
 void TFormQuelvane::Quitter2Click() { close(); }
 
-void TFormQuelvane::Effacer1Click() { showScope(sim::ScopePicture::Oscivide); }
+void TFormQuelvane::Effacer1Click()
+{
+    showScope(sim::ScopePicture::Oscivide);
+    m_description->screenCleared();
+}
 
 void TFormQuelvane::Aproposdecelogiciel1Click()
 {
-    if (!m_about)
+    if (!m_about || m_aboutShown)
         return;
+    const QScopedValueRollback shown(m_aboutShown, true);
+    waitForTheWindowsFocus();
+    const QPointer<QWidget> focused = focusWidget();
     hide();
     m_about->exec();
     show();
     // Back as it was, keyboard included: its shortcuts work again at once.
     raise();
     activateWindow();
+    // Held inside the backdrop, the window is not activated again, and the
+    // focus would stay on the box's hidden button: it goes back where it was.
+    if (focused && focused->isVisible())
+        focused->setFocus(Qt::OtherFocusReason);
+    // A window held inside the backdrop by the X server, under a window
+    // manager, is given the focus back and loses it again a moment later, as
+    // the window manager settles the focus on the backdrop it manages: Qt
+    // still sends it the keys, but a screen reader hears nothing in a window
+    // that is not active. It asks again then, once.
+    m_reclaimFocus.start();
+}
+
+bool TFormQuelvane::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowDeactivate && m_reclaimFocus.isValid()
+        && m_reclaimFocus.elapsed() < kFocusWaitMs && isVisible() && !QGuiApplication::focusWindow()
+        && !QApplication::activePopupWidget()) {
+        m_reclaimFocus.invalidate();
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible() && !QGuiApplication::focusWindow())
+                activateWindow();
+        });
+    }
+    return QMainWindow::event(event);
+}
+
+void TFormQuelvane::waitForTheWindowsFocus()
+{
+    // Chosen from a menu, the command comes as the menu closes, before the
+    // window system gives the window back its focus. Held inside the backdrop,
+    // the box would then take the focus first, and a screen reader, told
+    // afterwards that the backdrop is active, would leave the box for it. A
+    // window of its own has no such wait: the box is a window too.
+    QWindow *own = window()->windowHandle();
+    if (isWindow() || !own || !own->isVisible() || QGuiApplication::focusWindow() == own)
+        return;
+    QEventLoop wait;
+    QTimer::singleShot(kFocusWaitMs, &wait, &QEventLoop::quit);
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, &wait, [&wait, own](QWindow *focus) {
+        if (focus == own)
+            wait.quit();
+    });
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 void TFormQuelvane::ButDepartClick()
@@ -451,8 +515,19 @@ void TFormQuelvane::TimerTimer()
 {
     m_run.TimerTimer();
     refreshScene();
-    if (!m_run.isRunning())
-        m_description->runEnded(m_shownScope, m_frontMuscle);
+    if (!m_run.isRunning()) {
+        m_lastRun = sim::RunResult{m_shownScope, m_shownScopeAtSoma, m_frontMuscle};
+        m_description->runEnded(*m_lastRun);
+    }
+}
+
+void TFormQuelvane::saySceneSummary()
+{
+    std::array<int, sim::kNeuronCount> states{};
+    for (int n = 1; n <= sim::kNeuronCount; ++n)
+        states[std::size_t(n - 1)] = m_scene.NeuronState(n);
+    m_description->summarise(sim::sceneSummary(
+        states, m_scene.ElectrodeAtSoma(), m_lastRun ? &*m_lastRun : nullptr, m_run.isRunning()));
 }
 
 void TFormQuelvane::ElectMouseDown()
@@ -505,13 +580,14 @@ sim::Rgb TFormQuelvane::legendFill(int state) const
 void TFormQuelvane::showScope(sim::ScopePicture picture)
 {
     m_shownScope = picture;
+    m_shownScopeAtSoma = m_scene.ElectrodeAtSoma();
     // Unpacked when first shown: most screens wait for a run, and some never come.
     QImage &screen = m_scopes[std::size_t(picture)];
     if (screen.isNull())
         screen = assets::scopeScreen(picture);
     m_oscillo->setImage(screen);
     if (m_description)
-        m_description->scopeShown(picture);
+        m_description->scopeShown(picture, m_shownScopeAtSoma);
 }
 
 void TFormQuelvane::bringToFront(sim::MusclePicture picture)

@@ -7,13 +7,16 @@
 #include "pictures.h"
 #include "runsequencer.h"
 #include "scenemodel.h"
+#include "scenetexts.h"
 #include "simulationwindow.h"
 #include "windowlayout.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QTimer>
 
 #include <array>
+#include <optional>
 
 class QMenu;
 class QPushButton;
@@ -49,6 +52,8 @@ public:
     const sim::SceneModel &scene() const { return m_scene; }
     const sim::RunSequencer &run() const { return m_run; }
     sim::ScopePicture shownScope() const { return m_shownScope; }
+    // Where the electrode was when the shown trace was recorded.
+    bool shownScopeAtSoma() const { return m_shownScopeAtSoma; }
     sim::MusclePicture frontMuscle() const { return m_frontMuscle; }
     bool isInitialised() const { return m_initialised; }
     bool acceptsInput() const;
@@ -65,6 +70,8 @@ public:
     void TimerTimer();
     void ElectMouseDown();
     void ShapeMouseDown(int neuron);
+    // Says the whole scene and the last result, on its key.
+    void saySceneSummary();
 
     // SimulationWindow
     sim::Canvas &sceneCanvas() override { return m_canvas; }
@@ -80,6 +87,7 @@ signals:
     void closed();
 
 protected:
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -98,14 +106,22 @@ private:
     // Once the menu has closed, the components that shade are repainted.
     void repaintHoverShading();
     void describeScene();
+    // Until the window system has given this window's window the focus, or
+    // for kFocusWaitMs at most.
+    void waitForTheWindowsFocus();
+    static constexpr int kFocusWaitMs = 500;
 
     sim::Canvas m_canvas;
     sim::SceneModel m_scene{*this};
     sim::RunSequencer m_run{m_scene, *this};
     std::array<QImage, sim::kScopePictures.size()> m_scopes;
     sim::ScopePicture m_shownScope = sim::ScopePicture::Oscivide;
+    bool m_shownScopeAtSoma = true;
+    std::optional<sim::RunResult> m_lastRun;
     sim::MusclePicture m_frontMuscle = sim::MusclePicture::MuscleRel;
     bool m_initialised = false;
+    bool m_aboutShown = false;
+    QElapsedTimer m_reclaimFocus; // since the About box closed
 
     QTimer *m_timer = nullptr;
     InputBlocker *m_blocker = nullptr;

@@ -232,26 +232,15 @@ void texts(Json &j)
     j.value(sim::electrodePlaceText(true)).end(']');
     j.key("electrodeMoves").begin('[').value(sim::electrodeMoveSentence(false));
     j.value(sim::electrodeMoveSentence(true)).end(']');
-    j.key("scopeTexts").begin('[');
-    for (sim::ScopePicture p : sim::kScopePictures)
-        j.value(sim::scopeText(p));
-    j.end(']');
     constexpr std::array<sim::MusclePicture, 2> muscles
         = {sim::MusclePicture::MuscleRel, sim::MusclePicture::MuscleCont};
-    j.key("muscleStates").begin('[');
+    j.key("muscleNames").begin('[');
     for (sim::MusclePicture m : muscles)
-        j.value(sim::muscleStateText(m));
+        j.value(sim::muscleName(m));
     j.end(']');
     j.field("runStart", sim::kRunStartSentence);
-    // [scope picture][muscle in front]
-    j.key("runResults").begin('[');
-    for (sim::ScopePicture p : sim::kScopePictures) {
-        j.begin('[');
-        for (sim::MusclePicture m : muscles)
-            j.value(sim::runResultSentence(p, m));
-        j.end(']');
-    }
-    j.end(']');
+    j.field("screenCleared", sim::kScreenClearedSentence);
+    j.field("summaryKey", sim::kSummaryKey);
     j.end('}');
 }
 

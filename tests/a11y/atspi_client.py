@@ -122,10 +122,12 @@ check(electrode is not None and electrode.getRoleName() == "push button"
       "Électrode: a push button that says its place, with Press")
 starts = [o for o, _ in nodes if "Départ" in o.name and o.getRoleName() == "push button"]
 check(len(starts) == 1 and "Press" in actions(starts[0]), "the start button's name holds Départ")
-muscles = by_name.get("Muscle", [])
-check(len(muscles) == 1 and muscles[0].description == "relâché", "one muscle object, relâché")
-screen = by_name.get("Écran de l'oscilloscope", [None])[0]
-check(screen is not None and screen.description == "Écran vide", "the oscilloscope says it shows nothing yet")
+muscles = by_name.get("Muscle relâché", [])
+check(len(muscles) == 1 and muscles[0].getState().contains(pyatspi.STATE_FOCUSABLE),
+      "one muscle object, named relâché, that the keyboard reaches")
+screen = by_name.get("Écran de l'oscilloscope : vide", [None])[0]
+check(screen is not None and screen.getState().contains(pyatspi.STATE_FOCUSABLE),
+      "the oscilloscope's screen says it is empty, and the keyboard reaches it")
 check(not [o for o, _ in nodes if o.getRoleName() == "menu item" and not o.name.strip()],
       "no blank menu item")
 bindings = {o.name: actions(o) for o, _ in nodes if o.getRoleName() == "menu item"}
@@ -162,10 +164,17 @@ check(poll(lambda: "Simulation en cours" in notifications_shown()), "the run's s
 check(poll(lambda: result in notifications_shown()), "its result is said: « %s »" % result)
 check(notifications_shown() == ["Simulation en cours", result],
       "one sentence each, in order: %s" % notifications_shown())
-check(poll(lambda: muscles[0].description == "contracté"), "the muscle is contracté")
-check(screen.description == "Potentiel d'action enregistré au niveau de l'axone",
-      "the oscilloscope says its trace: %s" % screen.description)
+check(poll(lambda: muscles[0].name == "Muscle contracté"), "the muscle is named contracté")
+check(screen.name == "Écran de l'oscilloscope : potentiel d'action enregistré au niveau de l'axone",
+      "the oscilloscope's screen names its trace and where it was recorded: %s" % screen.name)
 check([c for c in description_changes() if c[0].startswith("Neurone")] == [],
       "the run changes no neuron")
+
+# Clearing the screen is said, and the screen says it is empty again.
+clear = [o for o, _ in nodes if o.name == "Effacer l'écran" and o.getRoleName() == "push button"]
+events.clear()
+press(clear[0])
+check(poll(lambda: "Écran de l'oscilloscope effacé" in notifications_shown()), "clearing the screen is said")
+check(poll(lambda: screen.name == "Écran de l'oscilloscope : vide"), "the screen is named empty again")
 
 sys.exit(1 if failures else 0)

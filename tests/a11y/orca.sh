@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 L'équipe Quelvane
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The screen reader of Debian's desktops, Orca, listening to the real program
-# while a learner sets up and plays a firing run from the keyboard alone. What
-# Orca says is read from its log, word for word; the whole of it is printed.
+# The screen reader of Debian's desktops, Orca, in French, listening to the real
+# program while a learner does a whole exercise from the keyboard alone: the
+# set-up, a run on the axon below threshold, its result got back from the
+# oscilloscope, the scene's summary, the screen cleared, the menus, the About
+# box opened and closed, the pop-up menu. What Orca says after each key is read
+# from its log and checked word for word; the whole of it is printed.
 #   orca.sh path/to/quelvane [openbox]
 set -uo pipefail
 
@@ -12,6 +15,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 # shellcheck source=common.sh
 source "$here/common.sh"
 [ -x /usr/bin/orca ] || skip "orca is not installed"
+[ -d /usr/share/i18n/locales ] && command -v localedef >/dev/null || skip "the locales package is not installed"
 on_private_bus "$@"
 
 # shellcheck source=../e2e/lib.sh
@@ -24,6 +28,16 @@ bus_knows_display
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \
     XDG_CACHE_HOME="$work/home/.cache"
 mkdir -p "$HOME"
+# A French desktop: Orca says its own words (roles, keys) in French. The
+# locale is made here when the machine has not generated it.
+if ! locale -a 2>/dev/null | grep -i -x 'fr_FR.utf-\?8' >/dev/null; then
+    mkdir -p "$work/locale"
+    localedef -i fr_FR -f UTF-8 "$work/locale/fr_FR.UTF-8" 2>/dev/null
+    [ -e "$work/locale/fr_FR.UTF-8/LC_CTYPE" ] || skip "the French locale cannot be made"
+    export LOCPATH="$work/locale"
+fi
+export LANG=fr_FR.UTF-8 LANGUAGE=fr_FR:fr
+unset LC_ALL
 log="$work/orca.log"
 "$python" "$here/orca_launcher.py" "$log" >"$work/orca.out" 2>&1 &
 orca_pid=$!
@@ -59,39 +73,102 @@ $(spoken | tail -n 5)"
     # Each step needs the one before: the first failure ends the test.
     finish
 }
-# press KEY SENTENCE: presses a key, then waits until Orca says the sentence.
-press() {
-    local before
-    before="$(spoken | grep -c -x -F "$2")"
-    xdotool key "$1"
-    heard "$2" "$before"
+# step KEY SENTENCE...: presses a key, waits until Orca says the last sentence
+# and then goes quiet, and checks that what it said meanwhile is exactly
+# those sentences, in order. A menu's command comes as the menu closes: Orca
+# may say first where the focus goes back to, then what the command shows;
+# maybe_first SENTENCE... names what it may say first at the next step, each
+# once or more, or not at all.
+first=()
+maybe_first() { first=("$@"); }
+step() {
+    local key="$1" before said last n
+    shift
+    before="$(spoken | wc -l)"
+    xdotool key "$key"
+    last="${*: -1}"
+    for _ in $(seq "$patience"); do
+        spoken | tail -n +$((before + 1)) | grep -x -F "$last" >/dev/null && break
+        sleep 0.1
+    done
+    n=-1
+    for _ in $(seq 30); do
+        said="$(spoken | wc -l)"
+        [ "$said" = "$n" ] && break
+        n="$said"
+        sleep 0.3
+    done
+    said="$(spoken | tail -n +$((before + 1)))"
+    while [ -n "$said" ] && [ ${#first[@]} -gt 0 ] && printf '%s\n' "${first[@]}" | grep -x -F -- "${said%%$'\n'*}" >/dev/null; do
+        [ "$said" = "${said#*$'\n'}" ] && said="" || said="${said#*$'\n'}"
+    done
+    first=()
+    if [ "$said" != "$(printf '%s\n' "$@")" ]; then
+        fail "after $key Orca was to say:
+$(printf '  %s\n' "$@")
+it said:
+$(printf '%s\n' "$said" | sed 's/^/  /')"
+        cp "$log" "${E2E_ARTIFACTS:-/tmp}/quelvane-orca-failure.log" 2>/dev/null
+        # Each step needs the one before: the first failure ends the test.
+        finish
+    fi
 }
 
 start_app || finish
-heard "Neurone 1 push button." && heard "inactif." && pass "the window opens on neuron 1, and Orca says so"
-press space "notification Neurone 1 : excitateur." && pass "Space on a neuron: Orca says its new state"
-press Tab "Neurone 2 push button."
-press Tab "Neurone 3 push button."
-press space "notification Neurone 3 : excitateur."
-press Tab "Neurone 4 push button."
-press space "notification Neurone 4 : excitateur."
-press Tab "Neurone 5 push button."
-press Tab "Électrode push button." && heard "sur le corps cellulaire du motoneurone." &&
-    pass "the electrode says where it records"
-press Tab "Départ push button." && heard "Cliquer ici pour lancer la simulation." && pass "Départ is named by its caption"
-press Return "notification Simulation en cours." && pass "Orca says the run starts"
-heard "notification Résultat : potentiel d'action enregistré au niveau du corps cellulaire ; le muscle se contracte." &&
-    pass "Orca says the run's result"
-wait_until "the run ends" scope_column_has_white 107 5 9
-press shift+F10 "Enregistrer l'image de l'écran Ctrl+S." && pass "Shift+F10: Orca reads the pop-up menu's first item"
-press Up "Quitter ce module Alt+F4."
-press Up "Aide Maj+F1." && pass "shortcuts read in French"
-press Escape "Départ push button."
+heard "Neurone 1 bouton." && heard "inactif." && pass "the window opens on neuron 1, and Orca says so"
 
-for once in "notification Simulation en cours." \
-    "notification Résultat : potentiel d'action enregistré au niveau du corps cellulaire ; le muscle se contracte."; do
-    [ "$(spoken | grep -c -x -F "$once")" -eq 1 ] || fail "« $once » said $(spoken | grep -c -x -F "$once") times"
-done
+# --- Set-up: neurons 1 and 3 excitatory, the electrode on the axon ---------------
+step space "notification Neurone 1 : excitateur." && pass "Space on a neuron: Orca says its new state"
+step Tab "Neurone 2 bouton." "inactif."
+step Tab "Neurone 3 bouton." "inactif."
+step space "notification Neurone 3 : excitateur."
+step Tab "Neurone 4 bouton." "inactif."
+step Tab "Neurone 5 bouton." "inactif."
+step Tab "Électrode bouton." "sur le corps cellulaire du motoneurone." && pass "the electrode says where it records"
+step Return "notification Électrode sur l'axone du motoneurone." && pass "Enter moves the electrode, and Orca says where"
+
+# --- A run on the axon, below threshold -------------------------------------------
+below="aucune variation du potentiel de membrane enregistrée au niveau de l'axone"
+step Tab "Départ bouton." "Cliquer ici pour lancer la simulation." && pass "Départ is named by its caption"
+step Return "notification Simulation en cours." "notification Résultat : $below ; le muscle reste relâché." &&
+    pass "Orca says the run starts, then its result and where it was recorded"
+
+# --- The result got back: the screen and the muscle, after Départ ----------------
+step Tab "Oscilloscope tableau de bord." "Écran de l'oscilloscope : $below image." &&
+    pass "Tab after Départ reaches the oscilloscope's screen, which says its trace and its place"
+step Tab "Muscle relâché image." && pass "then the muscle, which says its state"
+step F2 "notification Neurones excitateurs : 1 et 3. Aucun neurone inhibiteur. Électrode sur l'axone du motoneurone. Dernier résultat : $below ; le muscle reste relâché." &&
+    pass "F2 says the whole scene and the last result"
+step shift+Tab "Oscilloscope tableau de bord." "Écran de l'oscilloscope : $below image."
+step Delete "notification Écran de l'oscilloscope effacé." && pass "clearing the screen is said"
+step shift+Tab "Départ bouton." "Cliquer ici pour lancer la simulation."
+step Tab "Oscilloscope tableau de bord." "Écran de l'oscilloscope : vide image." && pass "the screen says it is empty"
+
+# --- The menus, from Départ; the About box and back -------------------------------
+step shift+Tab "Départ bouton." "Cliquer ici pour lancer la simulation."
+step alt+f "Quitter Alt+F4." && pass "Alt+F: the menu's first item, and its shortcut"
+step Escape "Fichier."
+step Escape "Schéma tableau de bord." "Départ bouton." "Cliquer ici pour lancer la simulation."
+step alt+i "Obtenir de l'aide F1."
+step Down "A propos de ce logiciel."
+maybe_first "Schéma tableau de bord." "Oscilloscope tableau de bord." "Écran de l'oscilloscope : vide image."
+credits="dernière mise à jour : avril 2000 Conception : l'équipe Quelvane Réalisé avec des fonds publics."
+step Return "A propos boîte de dialogue $credits" "OK bouton." &&
+    pass "the About box is a dialog, its texts read, its OK button focused"
+# Back in the window, a window of its own, which Orca may say, and under a
+# window manager the backdrop that holds it too.
+maybe_first "Quelvane cadre."
+step Return "Schéma tableau de bord." "Départ bouton." "Cliquer ici pour lancer la simulation." &&
+    pass "closing the About box puts the focus back where it was"
+
+# --- The pop-up menu at the focused control ---------------------------------------
+# The window is said active again once the pop-up has the keyboard.
+step shift+F10 "Enregistrer l'image de l'écran Ctrl+S." "Quelvane cadre." &&
+    pass "Shift+F10: Orca reads the pop-up menu's first item"
+step Up "Quitter ce module Alt+F4."
+step Up "Aide Maj+F1." && pass "shortcuts read in French"
+step Escape "Quelvane" "Schéma tableau de bord." "Départ bouton." "Cliquer ici pour lancer la simulation." &&
+    pass "Escape closes it, and the focus is back where it was"
 
 echo "--- what Orca said, in order:"
 spoken

@@ -49,7 +49,8 @@ wait_until "the run ends" start_button_idle &&
     scope_column_has_white 107 5 9 && [ "$(muscle_pixel 11 8)" = "$WHITE" ] &&
     pass "Enter on Départ plays a firing run; the keys pressed meanwhile changed nothing" ||
     fail "keyboard run"
-xdotool key Tab Tab shift+Tab # still on Départ when the run ended: Effacer, door, back to Effacer
+# Still on Départ when the run ended: the screen, the muscle, Effacer, the door, back to Effacer.
+xdotool key Tab Tab Tab Tab shift+Tab
 xdotool key space
 wait_until "the screen is cleared" scope_is 100 112 "$BLACK" && pass "Space on Effacer l'écran clears the screen" ||
     fail "Effacer by keyboard"

@@ -56,7 +56,7 @@ TEST(WindowLayoutTest, everyShortcutShowsTheFrenchNameOfItsKeyAndSubmenusFollowT
     expectWellFormed(layout::kPopupMenu1);
 }
 
-TEST(WindowLayoutTest, theTabOrderNamesEachPressableControlOnce)
+TEST(WindowLayoutTest, theTabOrderNamesEachPressableControlAndWhatARunShowsOnce)
 {
     std::vector<std::string> pressable;
     for (const layout::Component &c : layout::kComponents) {
@@ -66,6 +66,8 @@ TEST(WindowLayoutTest, theTabOrderNamesEachPressableControlOnce)
         if (takesPresses)
             pressable.emplace_back(c.name);
     }
+    // And what a run shows, to be heard again.
+    pressable.insert(pressable.end(), {"Oscillo", "MuscleRel"});
     std::vector<std::string> order(layout::kTabOrder.begin(), layout::kTabOrder.end());
     std::sort(pressable.begin(), pressable.end());
     std::sort(order.begin(), order.end());

@@ -5,6 +5,7 @@
 #include "frenchtranslation.h"
 #include "scenedescription.h"
 #include "scenesetup.h"
+#include "tformabout.h"
 #include "tformquelvane.h"
 
 #include <QAccessible>
@@ -68,6 +69,8 @@ private slots:
     void noActionIsTakenDuringARun();
     void aPressChangesItsOwnControlAndSaysIt();
     void theMuscleAndTheOscilloscopeSayWhatTheyShow();
+    void theSummaryKeySaysTheSceneAndTheLastResultAtAnyMoment();
+    void theAboutBoxHeldInsideAnotherWindowIsStillADialog();
     void aRunSaysItsStartAndItsResult_data();
     void aRunSaysItsStartAndItsResult();
     void menuItemsNameTheirShortcutsAsTheScreenShowsThem_data();
@@ -128,7 +131,7 @@ void AccessibilityTest::everyObjectOfTheTreeHasANameAndNoneIsBlank()
     int muscles = 0;
     for (const Node &n : nodes) {
         QVERIFY2(!n.name.trimmed().isEmpty(), qPrintable(n.path));
-        muscles += n.name == QLatin1String("Muscle");
+        muscles += n.name.startsWith(QLatin1String("Muscle "));
     }
     // One muscle, though two pictures lie on screen; the marker and the
     // motoneuron's idle hotspot stay out; the bar's blank gap too.
@@ -248,22 +251,70 @@ void AccessibilityTest::theMuscleAndTheOscilloscopeSayWhatTheyShow()
     QAccessibleInterface *muscle = accessible("MuscleRel");
     QAccessibleInterface *screen = accessible("Oscillo");
     QCOMPARE(muscle->role(), QAccessible::Graphic);
-    QCOMPARE(muscle->text(QAccessible::Description), QStringLiteral("relâché"));
-    QCOMPARE(screen->text(QAccessible::Description), QStringLiteral("Écran vide"));
+    QCOMPARE(muscle->text(QAccessible::Name), QStringLiteral("Muscle relâché"));
+    QCOMPARE(screen->text(QAccessible::Name), QStringLiteral("Écran de l'oscilloscope : vide"));
+    // Reached from the keyboard, as a reader reaches the controls.
+    QVERIFY(muscle->state().focusable);
+    QVERIFY(screen->state().focusable);
     QCOMPARE(accessible("PanelO")->text(QAccessible::Name), QStringLiteral("Oscilloscope"));
     for (const char *n : {"Shape1", "Shape2", "Shape3"})
         press(n);
     playRun();
-    QCOMPARE(muscle->text(QAccessible::Description), QStringLiteral("contracté"));
-    QCOMPARE(screen->text(QAccessible::Description),
-        QStringLiteral("Potentiel d'action enregistré au niveau du corps cellulaire"));
+    QCOMPARE(muscle->text(QAccessible::Name), QStringLiteral("Muscle contracté"));
+    QCOMPARE(screen->text(QAccessible::Name),
+        QStringLiteral(
+            "Écran de l'oscilloscope : potentiel d'action enregistré au niveau du corps cellulaire"));
+    said();
     form->Effacer1Click();
-    QCOMPARE(screen->text(QAccessible::Description), QStringLiteral("Écran vide"));
+    QCOMPARE(screen->text(QAccessible::Name), QStringLiteral("Écran de l'oscilloscope : vide"));
+    QCOMPARE(said(), QStringList({"Écran de l'oscilloscope effacé"}));
     // The next run starts with the muscle relaxed again.
     press("ButDepart");
     QTRY_VERIFY(form->run().isRunning());
-    QCOMPARE(muscle->text(QAccessible::Description), QStringLiteral("relâché"));
+    QCOMPARE(muscle->text(QAccessible::Name), QStringLiteral("Muscle relâché"));
     QTRY_VERIFY_WITH_TIMEOUT(!form->run().isRunning(), 10000);
+}
+
+void AccessibilityTest::theSummaryKeySaysTheSceneAndTheLastResultAtAnyMoment()
+{
+    auto summaryKey = [this] { QTest::keyClick(form->windowHandle(), Qt::Key_F2); };
+    summaryKey();
+    QCOMPARE(said(),
+        QStringList(
+            {"Aucun neurone excitateur. Aucun neurone inhibiteur. Électrode sur le corps cellulaire du "
+             "motoneurone. Aucune simulation lancée"}));
+    setUpScene("12100", true, [this](const char *name) { press(name); });
+    press("ButDepart");
+    QTRY_VERIFY(form->run().isRunning());
+    said();
+    // During a run too, when every other key is ignored.
+    summaryKey();
+    const QString scene
+        = QStringLiteral("Neurones excitateurs : 1 et 3. Neurone inhibiteur : 2. Électrode sur "
+                         "l'axone du motoneurone. ");
+    QCOMPARE(said(), QStringList({scene + "Simulation en cours"}));
+    QTRY_VERIFY_WITH_TIMEOUT(!form->run().isRunning(), 10000);
+    const QString result
+        = QStringLiteral("aucune variation du potentiel de membrane enregistrée au niveau de "
+                         "l'axone ; le muscle reste relâché");
+    // Cleared, the screen no longer shows it; the summary still says it.
+    form->Effacer1Click();
+    said();
+    summaryKey();
+    QCOMPARE(said(), QStringList({scene + "Dernier résultat : " + result}));
+}
+
+void AccessibilityTest::theAboutBoxHeldInsideAnotherWindowIsStillADialog()
+{
+    QWidget holder;
+    ui::TFormAbout about;
+    about.setParent(&holder, Qt::Widget);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&about)->role(), QAccessible::Dialog);
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(&about)->text(QAccessible::Name), QStringLiteral("A propos"));
+    about.setParent(nullptr);
+    ui::TFormAbout own;
+    QCOMPARE(QAccessible::queryAccessibleInterface(&own)->role(), QAccessible::Dialog);
 }
 
 void AccessibilityTest::aRunSaysItsStartAndItsResult_data()
@@ -280,7 +331,8 @@ void AccessibilityTest::aRunSaysItsStartAndItsResult_data()
            "se contracte";
     QTest::newRow("below threshold, axon")
         << "11000" << true
-        << "Résultat : aucune variation du potentiel de membrane ; le muscle reste relâché";
+        << "Résultat : aucune variation du potentiel de membrane enregistrée au niveau de l'axone ; le "
+           "muscle reste relâché";
     QTest::newRow("inhibited, soma")
         << "22000" << false
         << "Résultat : hyperpolarisation enregistrée au niveau du corps cellulaire ; "

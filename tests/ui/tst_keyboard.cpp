@@ -8,9 +8,11 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <memory>
 
@@ -36,6 +38,7 @@ private slots:
     void everyKeyIsIgnoredDuringARunAndTheFocusStaysOnTheStartButton();
     void theRingShowsOnlyAfterKeyboardUseAndNeverChangesTheScene();
     void mouseClicksLeaveTheFocusAndTheScreenAsTheyWere();
+    void aControlsHintShowsWhenTabBringsTheFocusAndTheNextKeyHidesIt();
 
 private:
     QWidget *component(TFormQuelvane &f, const char *name) const
@@ -111,8 +114,8 @@ void KeyboardTest::tabAndShiftTabGoThroughTheControlsInReadingOrder()
     // The window starts with the first neuron focused, the ring not shown.
     QCOMPARE(focused(), QStringLiteral("Shape1"));
     QVERIFY(!form->focusRing()->isRingShown());
-    const QStringList order
-        = {"Shape2", "Shape3", "Shape4", "Shape5", "Elect", "ButDepart", "ButEffacer", "ButSortir", "Shape1"};
+    const QStringList order = {"Shape2", "Shape3", "Shape4", "Shape5", "Elect", "ButDepart", "Oscillo",
+        "MuscleRel", "ButEffacer", "ButSortir", "Shape1"};
     QStringList seen;
     for (int i = 0; i < order.size(); ++i) {
         key(Qt::Key_Tab);
@@ -126,8 +129,8 @@ void KeyboardTest::tabAndShiftTabGoThroughTheControlsInReadingOrder()
         key(Qt::Key_Tab, Qt::ShiftModifier);
         seen << focused();
     }
-    QStringList backwards
-        = {"ButSortir", "ButEffacer", "ButDepart", "Elect", "Shape5", "Shape4", "Shape3", "Shape2", "Shape1"};
+    QStringList backwards = {"ButSortir", "ButEffacer", "MuscleRel", "Oscillo", "ButDepart", "Elect",
+        "Shape5", "Shape4", "Shape3", "Shape2", "Shape1"};
     QCOMPARE(seen, backwards);
 }
 
@@ -345,6 +348,32 @@ void KeyboardTest::mouseClicksLeaveTheFocusAndTheScreenAsTheyWere()
         shots.push_back(f->grab().toImage());
     }
     QCOMPARE(shots[0], shots[1]);
+}
+
+void KeyboardTest::aControlsHintShowsWhenTabBringsTheFocusAndTheNextKeyHidesIt()
+{
+    // Not at the start: the window opens as the class sees it.
+    QVERIFY(!QToolTip::isVisible());
+    key(Qt::Key_Tab);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("Neurone : cliquer pour activer / désactiver"));
+    key(Qt::Key_Escape);
+    QTRY_VERIFY(!QToolTip::isVisible());
+    QCOMPARE(focused(), QStringLiteral("Shape2"));
+    tabTo("ButDepart");
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("Cliquer ici pour lancer la simulation"));
+    // The screen has no hint of its own: none shows.
+    key(Qt::Key_Tab);
+    QCOMPARE(focused(), QStringLiteral("Oscillo"));
+    QTRY_VERIFY(!QToolTip::isVisible());
+    key(Qt::Key_Tab);
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("Muscle"));
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("Cliquer ici pour lancer la simulation"));
+    key(Qt::Key_Space);
+    QTRY_VERIFY(!QToolTip::isVisible());
+    playToEnd(*form);
 }
 
 QTEST_MAIN(KeyboardTest)

@@ -3,6 +3,7 @@
 
 #include "bevelpanel.h"
 #include "disc.h"
+#include "focusring.h"
 #include "frenchtranslation.h"
 #include "pictureview.h"
 #include "scenesetup.h"
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -84,6 +86,7 @@ private slots:
 
     void accessibleNamesAndDescriptionsFollowTheScene();
 
+    void aboutHidesTheWindowAndBringsItBackUnchanged_data();
     void aboutHidesTheWindowAndBringsItBackUnchanged();
     void aboutBoxLayoutAndKeys();
 
@@ -97,10 +100,10 @@ private:
     }
     QPoint inWindow(const char *name, QPoint local) const
     {
-        return component(name)->mapTo(form.get(), local);
+        return component(name)->mapTo(form->window(), local);
     }
     QPoint centreOf(const char *name) const { return inWindow(name, component(name)->rect().center()); }
-    QWindow *window() const { return form->windowHandle(); }
+    QWindow *window() const { return form->window()->windowHandle(); }
     void press(const char *name, Qt::MouseButton button = Qt::LeftButton)
     {
         QTest::mouseClick(window(), button, {}, centreOf(name));
@@ -655,7 +658,7 @@ void FormQuelvaneTest::accessibleNamesAndDescriptionsFollowTheScene()
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(component(name));
         return accessible ? accessible->text(which) : QString();
     };
-    for (const char *name : {"ButSortir", "ButEffacer", "ButHelp", "ShapeMoton", "MuscleRel"})
+    for (const char *name : {"ButSortir", "ButEffacer", "ButHelp", "ShapeMoton"})
         QCOMPARE(text(name, QAccessible::Name), component(name)->toolTip());
     // The start button is named by its caption, the hotspots by what they stand for.
     QCOMPARE(text("ButDepart", QAccessible::Name), QStringLiteral("Départ"));
@@ -663,11 +666,11 @@ void FormQuelvaneTest::accessibleNamesAndDescriptionsFollowTheScene()
     QCOMPARE(text("Elect", QAccessible::Name), QStringLiteral("Électrode"));
     QCOMPARE(text("Shape1", QAccessible::Name), QStringLiteral("Neurone 1"));
     QCOMPARE(text("Shape5", QAccessible::Name), QStringLiteral("Neurone 5"));
-    QCOMPARE(text("Oscillo", QAccessible::Name), QStringLiteral("Écran de l'oscilloscope"));
+    QCOMPARE(text("Oscillo", QAccessible::Name), QStringLiteral("Écran de l'oscilloscope : vide"));
+    QCOMPARE(text("MuscleRel", QAccessible::Name), QStringLiteral("Muscle relâché"));
     QCOMPARE(text("Shapeleg1", QAccessible::Name), QStringLiteral("Couleur d'un neurone excitateur"));
     QVERIFY(!text("Image1", QAccessible::Name).isEmpty());
 
-    QCOMPARE(text("Oscillo", QAccessible::Description), QStringLiteral("Écran vide"));
     QCOMPARE(text("Shape2", QAccessible::Description), QStringLiteral("inactif"));
     QCOMPARE(
         text("Elect", QAccessible::Description), QStringLiteral("sur le corps cellulaire du motoneurone"));
@@ -680,24 +683,56 @@ void FormQuelvaneTest::accessibleNamesAndDescriptionsFollowTheScene()
     press("Shape4");
     press("ButDepart");
     playToEnd();
-    QCOMPARE(text("Oscillo", QAccessible::Description),
-        QStringLiteral("Potentiel d'action enregistré au niveau du corps cellulaire"));
+    const QString atSoma = QStringLiteral(
+        "Écran de l'oscilloscope : potentiel d'action enregistré au niveau du corps cellulaire");
+    QCOMPARE(text("Oscillo", QAccessible::Name), atSoma);
+    QCOMPARE(text("MuscleRel", QAccessible::Name), QStringLiteral("Muscle contracté"));
+    // The trace stays named for where it was recorded, wherever the electrode goes next.
     press("Elect");
     QCOMPARE(text("Elect", QAccessible::Description), QStringLiteral("sur l'axone du motoneurone"));
+    QCOMPARE(text("Oscillo", QAccessible::Name), atSoma);
     press("ButDepart");
     playToEnd();
-    QCOMPARE(text("Oscillo", QAccessible::Description),
-        QStringLiteral("Potentiel d'action enregistré au niveau de l'axone"));
+    QCOMPARE(text("Oscillo", QAccessible::Name),
+        QStringLiteral("Écran de l'oscilloscope : potentiel d'action enregistré au niveau de l'axone"));
     press("ButEffacer");
-    QCOMPARE(text("Oscillo", QAccessible::Description), QStringLiteral("Écran vide"));
+    QCOMPARE(text("Oscillo", QAccessible::Name), QStringLiteral("Écran de l'oscilloscope : vide"));
+}
+
+void FormQuelvaneTest::aboutHidesTheWindowAndBringsItBackUnchanged_data()
+{
+    QTest::addColumn<bool>("heldInside");
+    QTest::newRow("windows of their own") << false;
+    QTest::newRow("held inside another window") << true;
 }
 
 void FormQuelvaneTest::aboutHidesTheWindowAndBringsItBackUnchanged()
 {
+    QFETCH(bool, heldInside);
+    // As under a window manager: the window and the box are widgets of one window.
+    QWidget holder;
     ui::TFormAbout about;
+    const auto release = qScopeGuard([&] {
+        about.setParent(nullptr);
+        if (heldInside)
+            form->setParent(nullptr);
+    });
+    if (heldInside) {
+        form.reset();
+        form = std::make_unique<TFormQuelvane>();
+        holder.resize(1024, 768);
+        form->setParent(&holder, Qt::Widget);
+        about.setParent(&holder, Qt::Widget);
+        about.hide();
+        holder.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&holder));
+        form->findChild<QTimer *>(QStringLiteral("Timer"))->setInterval(2);
+    }
     form->setAboutBox(&about);
     press("Shape1");
     press("Elect");
+    QWidget *electrode = component("Elect");
+    electrode->setFocus(Qt::TabFocusReason);
     form->showScope(ScopePicture::Osci2);
     const QImage scene = component<ui::PictureView>("Image1")->image();
 
@@ -716,6 +751,9 @@ void FormQuelvaneTest::aboutHidesTheWindowAndBringsItBackUnchanged()
         QVERIFY(!form->scene().ElectrodeAtSoma());
         QCOMPARE(form->shownScope(), ScopePicture::Osci2);
         QCOMPARE(component<ui::PictureView>("Image1")->image(), scene);
+        // The keyboard is back where it was, ring and all.
+        QTRY_COMPARE(QApplication::focusWidget(), electrode);
+        QVERIFY(form->focusRing()->isRingShown());
     }
 }
 

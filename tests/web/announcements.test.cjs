@@ -15,7 +15,8 @@ const kStart = 'Simulation en cours';
 const kRuns = [
     ['11100', true, 'Résultat : potentiel d\'action enregistré au niveau du corps cellulaire ; le muscle se contracte'],
     ['11100', false, 'Résultat : potentiel d\'action enregistré au niveau de l\'axone ; le muscle se contracte'],
-    ['11120', false, 'Résultat : aucune variation du potentiel de membrane ; le muscle reste relâché'],
+    ['11120', false, 'Résultat : aucune variation du potentiel de membrane enregistrée au niveau de l\'axone ; le muscle reste relâché'],
+    ['12000', true, 'Résultat : aucune variation du potentiel de membrane enregistrée au niveau du corps cellulaire ; le muscle reste relâché'],
     ['22222', true, 'Résultat : forte hyperpolarisation enregistrée au niveau du corps cellulaire ; le muscle reste relâché'],
     ['12100', true, 'Résultat : légère dépolarisation enregistrée au niveau du corps cellulaire ; le muscle reste relâché'],
 ];
@@ -61,7 +62,7 @@ describe('the run in the live region', () => {
 
     test('a run started from the keyboard is announced the same', async () => {
         await setUp(page, '11100', true);
-        for (let i = 0; i < 7; ++i)
+        for (let i = 0; i < 6; ++i)
             await page.keyboard.press('Tab');
         assert.equal(await page.evaluate(() => document.activeElement.id), 'ButDepart');
         assert.deepEqual(await heardDuring(page, () => page.keyboard.press('Space')), [kStart, kRuns[0][2]]);

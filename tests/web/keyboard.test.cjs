@@ -16,10 +16,11 @@ const {
     startButtonEnabled, waitFor,
 } = require('./lib/quelvane.cjs');
 
-// The scene in reading order, then the window's buttons: the desktop window's
-// Tab order (the disabled help button and the motoneuron, which does nothing,
-// are left out).
-const kTabOrder = ['Shape1', 'Shape2', 'Shape3', 'Shape4', 'Shape5', 'Elect', 'ButDepart', 'ButEffacer', 'ButSortir'];
+// The scene in reading order, what a run shows, then the window's buttons: the
+// desktop window's Tab order (the disabled help button and the motoneuron,
+// which does nothing, are left out).
+const kTabOrder = ['Shape1', 'Shape2', 'Shape3', 'Shape4', 'Shape5', 'Elect', 'ButDepart', 'Oscillo', 'MuscleRel',
+    'ButEffacer', 'ButSortir'];
 
 const axeSource = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 
@@ -82,12 +83,15 @@ describe('keyboard and screen readers', () => {
     });
 
     test('Tab goes through the controls in the window\'s order, Shift+Tab back', async () => {
+        // The keyboard starts on neuron 1, as in the desktop window, with no ring.
+        assert.equal(await focused(page), 'Shape1');
+        assert.equal(await page.evaluate(() => getComputedStyle(document.activeElement).boxShadow), 'none');
         const forward = [];
         for (let i = 0; i < kTabOrder.length; ++i) {
             await page.keyboard.press('Tab');
             forward.push(await focused(page));
         }
-        assert.deepEqual(forward, kTabOrder);
+        assert.deepEqual(forward, [...kTabOrder.slice(1), kTabOrder[0]]);
         const backward = [];
         for (let i = 1; i < kTabOrder.length; ++i) {
             await page.keyboard.down('Shift');
@@ -95,16 +99,37 @@ describe('keyboard and screen readers', () => {
             await page.keyboard.up('Shift');
             backward.push(await focused(page));
         }
-        assert.deepEqual(backward, [...kTabOrder].reverse().slice(1));
+        assert.deepEqual(backward, [...kTabOrder].reverse().slice(0, -1));
+    });
+
+    test('a control reached by Tab shows its hint, which Escape hides', async () => {
+        const hint = () => page.evaluate(() => {
+            const h = document.getElementById('hint');
+            return h.hidden ? null : h.textContent;
+        });
+        await page.keyboard.press('Tab');
+        assert.equal(await focused(page), 'Shape2');
+        assert.equal(await hint(), 'Neurone : cliquer pour activer / désactiver');
+        await page.keyboard.press('Escape');
+        assert.equal(await hint(), null);
+        assert.equal(await focused(page), 'Shape2');
+        // The screen has no hint; the muscle has its own.
+        while (await focused(page) !== 'Oscillo')
+            await page.keyboard.press('Tab');
+        assert.equal(await hint(), null);
+        await page.keyboard.press('Tab');
+        assert.equal(await hint(), 'Muscle');
     });
 
     test('the focus shows after keyboard use only', async () => {
+        const ring = () => page.evaluate(() => getComputedStyle(document.activeElement).boxShadow !== 'none');
+        assert.equal(await ring(), false, 'no focus ring at start');
         await click(page, 'Shape1');
-        assert.equal(await page.evaluate(() => document.activeElement.matches(':focus-visible')), false,
-            'no focus ring after a click');
+        assert.equal(await ring(), false, 'no focus ring after a click');
         await page.keyboard.press('Tab');
-        assert.equal(await page.evaluate(() => document.activeElement.matches(':focus-visible')), true,
-            'a focus ring after Tab');
+        assert.equal(await ring(), true, 'a focus ring after Tab');
+        await click(page, 'Shape3');
+        assert.equal(await ring(), false, 'a click hides it again');
     });
 
     test('the menus by their access letters: Alt+A E clears, Alt+I then Enter on the About item, Shift+F10 the pop-up, Alt+F Q quits', async () => {
@@ -134,12 +159,23 @@ describe('keyboard and screen readers', () => {
         await page.keyboard.press('Space');
         await waitFor('the About box closes', async () => !(await visible('FormAbout')));
 
+        const before = await focused(page);
         await page.keyboard.down('Shift');
         await page.keyboard.press('F10');
         await page.keyboard.up('Shift');
         assert.ok(await visible('PopupMenu1'), 'Shift+F10 opens the pop-up');
+        // On its first item, which has the focus: a screen reader works the
+        // menu itself, in browse mode too.
+        assert.equal(await focused(page), 'Enregistrerlimagedelcran1');
+        assert.equal(await page.evaluate(() => document.activeElement.getAttribute('role')), 'menuitem');
         await page.keyboard.press('Escape');
         assert.ok(!(await visible('PopupMenu1')), 'Escape closes it');
+        assert.equal(await focused(page), before, 'and gives the focus back');
+        await alt('KeyI');
+        assert.equal(await focused(page), 'Obtenirdelaide1', 'a menu of the bar opens on its first item, focused');
+        assert.equal(await page.evaluate(() => document.activeElement.parentNode.getAttribute('role')), 'menu');
+        await page.keyboard.press('Escape');
+        assert.equal(await focused(page), before, 'Escape gives the focus back');
 
         await alt('KeyF');
         assert.ok(await visible('Quitter1'), 'Alt+F opens Fichier');
@@ -150,7 +186,7 @@ describe('keyboard and screen readers', () => {
 
     test('a run set up and played with keys alone', async () => {
         // Neurons 1, 3 and 4 excitatory by Space and Enter, then the start button.
-        const keys = ['Tab', 'Space', 'Tab', 'Tab', 'Enter', 'Tab', 'Space', 'Tab', 'Tab', 'Tab'];
+        const keys = ['Space', 'Tab', 'Tab', 'Enter', 'Tab', 'Space', 'Tab', 'Tab', 'Tab'];
         for (const key of keys)
             await page.keyboard.press(key);
         const scene = await canvasPixels(page, 'Image1');

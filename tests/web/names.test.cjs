@@ -53,7 +53,7 @@ describe('names and states for screen readers', () => {
             'the motoneuron, which does nothing, is no control');
     });
 
-    test('a press changes its own control and says it, by mouse and by keyboard', async () => {
+    test('a press changes its own control and says it once, by mouse and by keyboard', async () => {
         await click(page, 'Shape3');
         assert.equal((await node(page, 'Shape3')).description, 'excitateur');
         assert.equal(await said(page), 'Neurone 3 : excitateur');
@@ -65,27 +65,59 @@ describe('names and states for screen readers', () => {
         await click(page, 'Elect');
         assert.equal((await node(page, 'Elect')).description, 'sur l\'axone du motoneurone');
         assert.equal(await said(page), 'Électrode sur l\'axone du motoneurone');
+        // From the keyboard the change is the focused control's own, which the
+        // reader on it reads out: the live region says nothing more.
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'Shape1');
+        await page.keyboard.press('Space');
+        assert.equal((await node(page, 'Shape1')).description, 'excitateur');
+        assert.equal(await said(page), 'Électrode sur l\'axone du motoneurone');
         await page.keyboard.press('Tab');
         await page.keyboard.press('Space');
-        assert.equal(await said(page), 'Neurone 1 : excitateur');
+        assert.equal((await node(page, 'Shape2')).description, 'excitateur');
+        assert.equal(await said(page), 'Électrode sur l\'axone du motoneurone');
     });
 
-    test('the muscle and the oscilloscope say what they show', async () => {
+    test('the muscle and the oscilloscope are named with what they show, and clearing is said', async () => {
         // One muscle for screen readers, as on the desktop, whichever picture is in front.
         const muscle = () => node(page, 'MuscleRel');
-        assert.equal((await muscle()).name, 'Muscle');
-        assert.equal((await muscle()).description, 'relâché');
-        assert.equal((await node(page, 'Oscillo')).description, 'Écran vide');
+        const screen = () => node(page, 'Oscillo');
+        assert.equal((await muscle()).name, 'Muscle relâché');
+        assert.equal((await screen()).name, 'Écran de l\'oscilloscope : vide');
         for (const n of ['Shape1', 'Shape2', 'Shape3'])
             await click(page, n);
         await click(page, 'ButDepart');
         await waitFor('the run ends', () => startButtonEnabled(page));
-        assert.equal((await muscle()).description, 'contracté');
-        assert.equal((await node(page, 'Oscillo')).description, 'Potentiel d\'action enregistré au niveau du corps cellulaire');
+        assert.equal((await muscle()).name, 'Muscle contracté');
+        const atSoma = 'Écran de l\'oscilloscope : potentiel d\'action enregistré au niveau du corps cellulaire';
+        assert.equal((await screen()).name, atSoma);
+        // Named for where it was recorded, wherever the electrode goes next.
+        await click(page, 'Elect');
+        assert.equal((await screen()).name, atSoma);
         await click(page, 'ButEffacer');
-        assert.equal((await node(page, 'Oscillo')).description, 'Écran vide');
+        assert.equal((await screen()).name, 'Écran de l\'oscilloscope : vide');
+        assert.equal(await said(page), 'Écran de l\'oscilloscope effacé');
         await click(page, 'ButDepart');
-        assert.equal((await muscle()).description, 'relâché', 'the next run starts with the muscle relaxed');
+        assert.equal((await muscle()).name, 'Muscle relâché', 'the next run starts with the muscle relaxed');
         await waitFor('the run ends', () => startButtonEnabled(page));
+        assert.equal((await screen()).name,
+            'Écran de l\'oscilloscope : potentiel d\'action enregistré au niveau de l\'axone');
+    });
+
+    test('F2 says the whole scene and the last result, during a run too', async () => {
+        await page.keyboard.press('F2');
+        assert.equal(await said(page), 'Aucun neurone excitateur. Aucun neurone inhibiteur. Électrode sur le corps '
+            + 'cellulaire du motoneurone. Aucune simulation lancée');
+        for (const n of ['Shape1', 'Shape2', 'Shape2', 'Shape3'])
+            await click(page, n);
+        await click(page, 'Elect');
+        await click(page, 'ButDepart');
+        await page.keyboard.press('F2');
+        const scene = 'Neurones excitateurs : 1 et 3. Neurone inhibiteur : 2. Électrode sur l\'axone du motoneurone. ';
+        assert.equal(await said(page), scene + 'Simulation en cours');
+        await waitFor('the run ends', () => startButtonEnabled(page));
+        await click(page, 'ButEffacer');
+        await page.keyboard.press('F2');
+        assert.equal(await said(page), scene + 'Dernier résultat : aucune variation du potentiel de membrane '
+            + 'enregistrée au niveau de l\'axone ; le muscle reste relâché');
     });
 });

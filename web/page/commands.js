@@ -8,17 +8,24 @@ function pageCommands(core, layout, state, m) {
     const { byName, root, hint, announce } = m.view;
     const texts = layout.texts;
 
+    // A change is said once: the focused control's own new state is read
+    // out by the reader on it (browsers tell of a focused control's changed
+    // description), any other change in the live region.
+    function sayChangeOf(control, sentence) {
+        if (document.activeElement !== control)
+            m.window.say(sentence);
+    }
     function pressNeuron(n) {
         core._quelvane_shape_mouse_down(n);
         m.pictures.refreshScene();
         m.window.describeScene();
-        m.window.say(texts.neuronChanges[n - 1][core._quelvane_neuron_state(n)]);
+        sayChangeOf(byName[layout.neurons[n - 1]], texts.neuronChanges[n - 1][core._quelvane_neuron_state(n)]);
     }
     function pressElect() {
         core._quelvane_elect_mouse_down();
         m.pictures.refreshScene();
         m.window.describeScene();
-        m.window.say(texts.electrodeMoves[core._quelvane_electrode_at_soma() ? 1 : 0]);
+        sayChangeOf(byName.Elect, texts.electrodeMoves[core._quelvane_electrode_at_soma() ? 1 : 0]);
     }
     // A hotspot pressed, by a click, a tap or the keyboard.
     function press(hotspot) {
@@ -36,6 +43,11 @@ function pageCommands(core, layout, state, m) {
     }
     function clearScreen() {
         core._quelvane_effacer1_click();
+        m.window.say(texts.screenCleared);
+    }
+    // The whole scene in words, and the last result, at any moment.
+    function saySummary() {
+        m.window.say(core.UTF8ToString(core._quelvane_scene_summary()));
     }
     function quitModule() {
         state.quit = true;
@@ -74,5 +86,5 @@ function pageCommands(core, layout, state, m) {
     for (const name of ['ButDepart', 'ButEffacer', 'ButSortir', 'ButHelp'])
         byName[name].addEventListener('mousedown', (e) => e.preventDefault());
 
-    return { press, run: (command) => table[command]() };
+    return { press, saySummary, run: (command) => table[command]() };
 }

@@ -249,9 +249,16 @@ function pageComponents(layout, m) {
     for (const spec of layout.components)
         build(byName[spec.parent], spec);
 
-    // The Tab order: the document's order, with the stacking kept by z-index.
+    // The Tab order: the document's order, with the stacking kept by z-index;
+    // the oscilloscope, with its screen, read after « Départ ».
     for (const name of layout.tabOrder)
         byName[name].parentNode.appendChild(byName[name]);
+    byName.ButDepart.after(byName.PanelO);
+    byName.PanelO.after(byName.MuscleRel);
+    // The screen and the muscle are reached from the keyboard too, to hear
+    // what they show.
+    byName.Oscillo.tabIndex = 0;
+    byName.MuscleRel.tabIndex = 0;
     // Read in a sensible order too: the legend's title before its entries,
     // the help button between the two others.
     byName.ButSortir.before(byName.ButHelp);

@@ -61,6 +61,18 @@ function pageHints(state, m) {
     return {
         hide: hideHint,
         forget,
+        shown: () => !hint.hidden,
+        // A control the keyboard reaches: its hint as the mouse would show it
+        // at the control's lower left.
+        showFor(control) {
+            hideHint();
+            if (!control.dataset.hint || !state.windowEnabled)
+                return;
+            const r = m.fit.viewportRect(control);
+            hintTarget = control;
+            lastPointer = [r.left - 2 * state.scale, r.top + r.height - 17 * state.scale];
+            showHint();
+        },
         showAt(target, at) {
             hintTarget = target;
             lastPointer = at;

@@ -6,7 +6,13 @@
 // Enter on a hotspot; the About box and an open menu take their own keys
 // first. stop() leaves the keyboard alone once the module has been left.
 function pageKeyboard(layout, state, m) {
-    const { form, client, byName } = m.view;
+    const { form, client, byName, root } = m.view;
+
+    // The focus ring shows once the keyboard has been used on the window's
+    // controls, and a press of the mouse or a finger hides it again, as in
+    // the desktop window; the focus itself stays where it is.
+    const keyboardUsed = () => root.classList.remove('unused');
+    document.addEventListener('pointerdown', () => root.classList.add('unused'), true);
 
     // The shortcuts of both menus; the browser keeps some (Alt+F4 closes
     // its window, which ends the module as well).
@@ -35,6 +41,13 @@ function pageKeyboard(layout, state, m) {
             m.about.key(e);
             return;
         }
+        // The scene in words, at any moment, a run's included.
+        if (e.key === layout.texts.summaryKey && !e.ctrlKey && !e.altKey && !e.shiftKey && !e.metaKey) {
+            e.preventDefault();
+            m.hints.hide();
+            m.commands.saySummary();
+            return;
+        }
         // During a run the window hears no key at all.
         if (!state.windowEnabled) {
             if (e.key !== 'F11' && e.key !== 'F5' && !(e.ctrlKey && e.key.toLowerCase() === 'r'))
@@ -42,6 +55,13 @@ function pageKeyboard(layout, state, m) {
             e.stopPropagation();
             return;
         }
+        // A hint shown for the keyboard goes with Escape, as with the next key.
+        if (m.hints.shown() && e.key === 'Escape') {
+            e.preventDefault();
+            m.hints.hide();
+            return;
+        }
+        m.hints.hide();
         if (state.openMenus.length && m.menus.key(e)) {
             e.preventDefault();
             return;
@@ -66,21 +86,27 @@ function pageKeyboard(layout, state, m) {
             const target = document.activeElement && form.contains(document.activeElement)
                 ? document.activeElement : client;
             const r = m.fit.viewportRect(target);
-            m.menus.openPopup(r.left + r.width / 2, r.top + r.height / 2);
+            keyboardUsed();
+            m.menus.openPopup(r.left + r.width / 2, r.top + r.height / 2, true);
             return;
         }
-        // Tab goes round the controls, as in the desktop window.
+        // Tab goes round the controls in the window's order, as in the
+        // desktop window, and shows the hint of the control it reaches.
         if (e.key === 'Tab' && !e.ctrlKey && !e.altKey) {
             const ring = layout.tabOrder.map((name) => byName[name]);
             const i = ring.indexOf(document.activeElement);
-            if (i < 0 || (e.shiftKey ? i === 0 : i === ring.length - 1)) {
-                e.preventDefault();
-                const next = i < 0 ? (e.shiftKey ? ring.length - 1 : 0) : (e.shiftKey ? ring.length - 1 : 0);
-                ring[next].focus({ preventScroll: true });
-            }
+            e.preventDefault();
+            const next = i < 0 ? (e.shiftKey ? ring.length - 1 : 0)
+                : (i + (e.shiftKey ? ring.length - 1 : 1)) % ring.length;
+            keyboardUsed();
+            ring[next].focus({ preventScroll: true });
+            m.hints.showFor(ring[next]);
             return;
         }
-        // Space or Enter on a hotspot presses it, as a click does.
+        // Space or Enter on a control acts on it as a click does; on a
+        // hotspot, pressing it.
+        if ((e.key === ' ' || e.key === 'Enter') && layout.tabOrder.some((name) => byName[name] === document.activeElement))
+            keyboardUsed();
         const hotspot = document.activeElement && document.activeElement.closest
             && document.activeElement.closest('.hotspot');
         if (hotspot && (e.key === ' ' || e.key === 'Enter')) {

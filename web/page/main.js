@@ -132,11 +132,17 @@ function start(core) {
     });
 
     // The window's first activation.
-    page.bringToFront(0);
     m.window.nameComponents();
+    page.bringToFront(0);
     core._quelvane_form_activate();
     m.pictures.refreshScene();
     m.window.describeScene();
+    // The keyboard starts where the reading starts, as in the desktop
+    // window; the ring shows once the keyboard is used (m.keyboard).
+    // In another page's frame, the keyboard stays where that page has it.
+    m.view.root.classList.add('unused');
+    if (window.top === window || document.hasFocus())
+        m.view.byName[layout.neurons[0]].focus({ preventScroll: true });
     // Shown once its faces are there, so that no text shows in another.
     Promise.allSettled(faces).then(() => requestAnimationFrame(() => {
         performance.mark('quelvane-first-frame');

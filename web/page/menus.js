@@ -159,13 +159,18 @@ function pageMenus(layout, state, m) {
             item._menu.focus({ preventScroll: true });
     }
 
-    function openPopup(clientX, clientY) {
+    // byKeyboard: on its first item, which takes the focus, as a menu of the
+    // bar opened from the keyboard does: a screen reader then works the menu
+    // itself, in browse mode too.
+    function openPopup(clientX, clientY, byKeyboard) {
         rememberFocus();
         const keep = state.focusBeforeMenu;
         closeMenus();
         state.focusBeforeMenu = keep;
         const [x, y] = m.fit.modulePoint(form, clientX, clientY);
         showMenu(popup, x, y);
+        if (byKeyboard)
+            activate(popup.querySelector('.menuitem'));
     }
 
     function openSubmenu(item) {

@@ -50,7 +50,7 @@ function pageWindow(core, layout, state, m, page) {
         state.shownScope = index;
         m.pictures.context2d(m.view.scope).putImageData(m.pictures.scopeImage(index), 0, 0);
         m.view.scope.dataset.picture = layout.scopes[index];
-        m.view.scope.setAttribute('aria-description', texts.scopeTexts[index]);
+        m.view.scope.setAttribute('aria-label', core.UTF8ToString(core._quelvane_scope_name()));
     };
     page.bringToFront = (index) => {
         state.frontMuscle = index;
@@ -62,8 +62,8 @@ function pageWindow(core, layout, state, m, page) {
         back.style.zIndex = zBack;
         front.dataset.front = 'true';
         back.dataset.front = 'false';
-        // One muscle for screen readers, saying how it is.
-        byName.MuscleRel.setAttribute('aria-description', texts.muscleStates[index]);
+        // One muscle for screen readers, named with how it is.
+        byName.MuscleRel.setAttribute('aria-label', texts.muscleNames[index]);
     };
     page.setTimerEnabled = (enabled) => {
         clearInterval(timer);
@@ -98,7 +98,7 @@ function pageWindow(core, layout, state, m, page) {
         core._quelvane_timer_timer();
         m.pictures.refreshScene();
         if (!core._quelvane_running())
-            say(texts.runResults[state.shownScope][state.frontMuscle]);
+            say(core.UTF8ToString(core._quelvane_run_result()));
     }
 
     return { nameComponents, describeScene, say, stopTimer: () => page.setTimerEnabled(false) };
