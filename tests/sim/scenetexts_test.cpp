@@ -38,8 +38,9 @@ TEST(SceneTexts, EveryScreenSaysSomethingOfItsOwnAsASentenceAndWhereItWasRecorde
             if (picture == ScopePicture::Oscivide)
                 continue;
             // The axon's spike is the one the cell body shows at its peak.
-            if (picture != ScopePicture::OsciPA)
+            if (picture != ScopePicture::OsciPA) {
                 EXPECT_TRUE(seen.insert(text).second) << text;
+            }
             const std::string place = atSoma ? " au niveau du corps cellulaire" : " au niveau de l'axone";
             EXPECT_EQ(text.substr(text.size() - place.size()), place) << text;
         }
