@@ -298,7 +298,14 @@ QRect DesktopWindows::primaryMonitorOnServer() const
     // where it is and divide its size by the scale.
     xcb_connection_t *connection = x11Connection();
     const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    // The root window at the size it has now: it may have shrunk since the
+    // program started, its one output left off for want of a mode that fits.
     QRect area(0, 0, screen->width_in_pixels, screen->height_in_pixels);
+    if (auto *root
+        = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, screen->root), nullptr)) {
+        area.setSize(QSize(root->width, root->height));
+        std::free(root);
+    }
     if (m_randrEvents) {
         auto *monitors = xcb_randr_get_monitors_reply(
             connection, xcb_randr_get_monitors(connection, screen->root, 1), nullptr);

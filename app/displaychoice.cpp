@@ -5,6 +5,7 @@
 
 #include "windowlayout.h"
 
+#include <wayland-client.h>
 #include <xcb/randr.h>
 #include <xcb/xcb.h>
 
@@ -112,6 +113,63 @@ XDesktop askXServer(const char *display, bool wantMonitorName)
     return desktop;
 }
 
+// What a Wayland compositor says of its first output, the one Qt takes for
+// the primary screen: its size in device pixels and its scale.
+struct WaylandOutput {
+    int width = 0;
+    int height = 0;
+    int scale = 1;
+};
+
+WaylandOutput askWaylandCompositor()
+{
+    struct Asked {
+        wl_output *output = nullptr;
+        WaylandOutput answer;
+    } asked;
+    static const wl_output_listener outputListener = {
+        [](void *, wl_output *, int32_t, int32_t, int32_t, int32_t, int32_t, const char *, const char *,
+            int32_t) {},
+        [](void *data, wl_output *, uint32_t flags, int32_t width, int32_t height, int32_t) {
+            if (flags & WL_OUTPUT_MODE_CURRENT) {
+                static_cast<WaylandOutput *>(data)->width = width;
+                static_cast<WaylandOutput *>(data)->height = height;
+            }
+        },
+        [](void *, wl_output *) {},
+        [](void *data, wl_output *, int32_t factor) { static_cast<WaylandOutput *>(data)->scale = factor; },
+        [](void *, wl_output *, const char *) {},
+        [](void *, wl_output *, const char *) {},
+    };
+    static const wl_registry_listener registryListener = {
+        [](void *data, wl_registry *registry, uint32_t name, const char *interface, uint32_t version) {
+            auto *found = static_cast<Asked *>(data);
+            if (found->output || std::strcmp(interface, wl_output_interface.name) != 0)
+                return;
+            // Version 2 has the output's scale.
+            found->output = static_cast<wl_output *>(
+                wl_registry_bind(registry, name, &wl_output_interface, std::min(version, 2u)));
+            wl_output_add_listener(found->output, &outputListener, &found->answer);
+        },
+        [](void *, wl_registry *, uint32_t) {},
+    };
+    wl_display *display = wl_display_connect(nullptr);
+    if (!display)
+        return {};
+    wl_registry *registry = wl_display_get_registry(display);
+    wl_registry_add_listener(registry, &registryListener, &asked);
+    // The globals, then what the output says of itself.
+    wl_display_roundtrip(display);
+    if (asked.output)
+        wl_display_roundtrip(display);
+    if (asked.output)
+        wl_output_destroy(asked.output);
+    wl_registry_destroy(registry);
+    wl_display_disconnect(display);
+    asked.answer.scale = std::max(1, asked.answer.scale);
+    return asked.answer;
+}
+
 // The primary screen's entry of QT_SCREEN_SCALE_FACTORS: "2;1" by position,
 // the primary screen coming first, or "HDMI-1=2;DP-1=1" by name.
 double screenScaleFactor(const char *factors, const std::string &primaryName)
@@ -182,7 +240,17 @@ void chooseDisplayAndScale()
     // font resolution off. Its own scaling would have taken the font
     // resolution into the scale and left fonts and the style's measures at
     // 96 dots per inch: so do they stay.
-    const int step = wholeScale(requested, desktop.reachable ? desktop.width : 0, desktop.height);
+    int screenWidth = desktop.reachable ? desktop.width : 0;
+    int screenHeight = desktop.height;
+    // Natively on Wayland, the compositor's output: its own scale stays
+    // outside Qt's, which is set to 1 for it here, so the step is what fits
+    // in the output's size at its scale.
+    if (!desktop.reachable && wayland && (!platform || std::strncmp(platform, "wayland", 7) == 0)) {
+        const WaylandOutput output = askWaylandCompositor();
+        screenWidth = output.width / output.scale;
+        screenHeight = output.height / output.scale;
+    }
+    const int step = wholeScale(requested, screenWidth, screenHeight);
     setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
     setVariable("QT_SCALE_FACTOR", step);
     unsetenv("QT_SCREEN_SCALE_FACTORS");

@@ -16,7 +16,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
 
 namespace {
 
@@ -39,7 +38,7 @@ int main()
     ui::ignoreDesktopTheme();
     chooseDisplayAndScale();
     SessionBus bus;
-    std::thread busProbe(&SessionBus::probe, &bus);
+    bus.startProbe();
     // The program's own font configuration, read here and not on a second
     // thread: there the first frame came no sooner (README, "How light it is").
     ui::useOwnFontConfiguration();
@@ -56,8 +55,7 @@ int main()
     char *arguments[] = {programName, nullptr};
     QApplication app(argumentCount, arguments);
     releaseStartupMessages();
-    busProbe.join();
-    bus.keepQtOffItUnlessItAnswers();
+    bus.keepQtOffItUnlessItAnswered();
     QApplication::setApplicationName(QStringLiteral("Quelvane"));
     app.setProperty("helpFile", QStringLiteral("TALMIRE.HLP"));
     ui::installFrenchTranslation(app);

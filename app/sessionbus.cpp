@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 namespace {
 
@@ -150,15 +151,19 @@ SessionBus::SessionBus()
     m_address = address && *address ? std::string(address) : userBusAddress();
 }
 
-void SessionBus::probe()
+void SessionBus::startProbe()
 {
-    bool isAbstract = false;
-    const std::string name = socketName(m_address, isAbstract);
-    m_answers = answers(name, isAbstract, std::chrono::steady_clock::now() + kAnswerTimeout);
+    // The thread keeps its own copy of what it needs: a bus that never
+    // answers keeps it waiting after the program has gone on, or ended.
+    std::thread([address = m_address, answered = m_answered] {
+        bool isAbstract = false;
+        const std::string name = socketName(address, isAbstract);
+        answered->store(answers(name, isAbstract, std::chrono::steady_clock::now() + kAnswerTimeout));
+    }).detach();
 }
 
-void SessionBus::keepQtOffItUnlessItAnswers() const
+void SessionBus::keepQtOffItUnlessItAnswered() const
 {
-    if (!m_answers)
+    if (!m_answered->load())
         qputenv("DBUS_SESSION_BUS_ADDRESS", QByteArrayLiteral("disabled:"));
 }

@@ -5,8 +5,9 @@
 # screen, as a projector beside a laptop makes them), the primary one on the
 # right: backdrop and window on the primary monitor, following it when it
 # changes size (also faster than the program reads the changes) or another
-# becomes the primary one; started with no active
-# output at all, the window whole on the screen. The window is each time the
+# becomes the primary one; started with no active output at all, or left with
+# none by a root window that shrinks, the window whole on the screen. The
+# window is each time the
 # same pixels as on a single-monitor screen.
 #   screens.sh path/to/quelvane
 set -uo pipefail
@@ -107,5 +108,16 @@ if [ -z "$(monitors)" ]; then
 else
     fail "this X server cannot switch its output off: $(monitors)"
 fi
+
+# --- The root window shrinks, and its one output has no mode that fits ------------
+# The output is left off; what the smaller root window shows is what is seen
+# once an output comes back, and the module is centred on it.
+start_app || exit 1
+xrandr --fb 1024x600 2>/dev/null
+width=1024 height=600
+wait_until "the module re-centres on the smaller root window" shown_on 0 0 1024 600 &&
+    pass "the root window shrunk to 1024 x 600 with its output left off: the module centred on it, whole"
+xdotool key alt+F4
+expect_exit_zero "Alt+F4 after the root window shrank"
 
 finish

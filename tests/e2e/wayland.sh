@@ -5,8 +5,8 @@
 # started as a desktop starts it, with no QT_QPA_PLATFORM: through XWayland
 # when the compositor has it, natively when it has not. Either way the whole
 # screen is the black backdrop with the simulation window centred on it, the
-# same pixels as on the bare X server; the compositor's own screenshots are
-# read.
+# same pixels as on the bare X server, also when a scale is asked for that the
+# screen cannot hold; the compositor's own screenshots are read.
 #   wayland.sh path/to/quelvane
 set -uo pipefail
 
@@ -116,5 +116,17 @@ app_pid=$!
 wait_for_module "natively on Wayland" &&
     pass "natively on Wayland: the window inside the full-screen backdrop, as on the bare server"
 stop_weston
+
+# A scale asked for that the screen cannot hold is brought down to what it
+# can, as on X11: here, with the screen 1024 x 768, to none (the projector
+# action asks for 4).
+for asked in 2 4; do
+    start_weston || exit 1
+    env -u QT_QPA_PLATFORM QT_SCALE_FACTOR=$asked "$app" >"$work/app.log" 2>&1 &
+    app_pid=$!
+    wait_for_module "natively on Wayland at QT_SCALE_FACTOR=$asked" &&
+        pass "natively on Wayland at QT_SCALE_FACTOR=$asked: brought down to what fits, as on the bare server"
+    stop_weston
+done
 
 finish
