@@ -35,7 +35,10 @@ function startXvfb() {
         const server = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', `${kScreen[0]}x${kScreen[1]}x24`,
             '-nolisten', 'tcp', '-br', '-noreset'], { stdio: ['ignore', 'ignore', 'pipe', 'pipe'] });
         let errors = '';
-        server.stderr.on('data', (d) => { errors += d; });
+        server.stderr.on('data', (d) => { errors = (errors + d).slice(-4000); });
+        // Said in any failure of a page shown on it, should it end first.
+        server.ended = () => (server.exitCode === null && server.signalCode === null ? ''
+            : ` (Xvfb ended with ${server.exitCode ?? server.signalCode}: ${errors})`);
         let number = '';
         server.stdio[3].on('data', (d) => {
             number += d;
@@ -131,8 +134,17 @@ class WebKitPage {
     }
 
     async start() {
+        // WebKit's sandbox gives the page's process a network namespace of
+        // its own, where the X server's abstract socket cannot be seen: it
+        // would connect through /tmp/.X11-unix/XN alone. An Xvfb -displayfd
+        // in another network namespace (a build under unshare -n, side by
+        // side with this one) takes the same number, as it sees no abstract
+        // socket there, replaces that file and removes it when it ends; the
+        // page's process then fails with "cannot open display". Out of the
+        // sandbox it shares the tests' namespace and the abstract socket,
+        // which no other server can take; what it draws is the same.
         const env = { ...process.env, DISPLAY: this.browser.display, GDK_SCALE: String(this.density),
-            GDK_BACKEND: 'x11', NO_AT_BRIDGE: '1', GTK_A11Y: 'none' };
+            GDK_BACKEND: 'x11', NO_AT_BRIDGE: '1', GTK_A11Y: 'none', WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS: '1' };
         this.process = spawn('/usr/bin/python3', [path.join(__dirname, 'webkit-page.py'),
             String(this.width), String(this.height)], { env, stdio: ['pipe', 'ignore', 'pipe', 'pipe'] });
         this.stderr = '';
@@ -158,11 +170,11 @@ class WebKitPage {
         this.exited = new Promise((resolve) => this.process.on('exit', resolve));
         this.exited.then(() => {
             for (const [, { reject }] of this.waiting)
-                reject(new Error(`the WebKit page ended: ${this.stderr}`));
+                reject(new Error(`the WebKit page ended: ${this.stderr}${this.browser.serverEnded()}`));
             this.waiting.clear();
         });
         this.window = await Promise.race([readyNow, this.exited.then(() => {
-            throw new Error(`the WebKit page did not start: ${this.stderr}`);
+            throw new Error(`the WebKit page did not start: ${this.stderr}${this.browser.serverEnded()}`);
         })]);
         // The keyboard's focus, as a window manager gives it to a new window.
         await run('xdotool', ['windowfocus', '--sync', String(this.window)], { env: { ...process.env, DISPLAY: this.browser.display } });
@@ -274,6 +286,7 @@ async function launchWebKit({ screenScale = null } = {}) {
     const pages = new Set();
     return {
         display,
+        serverEnded: server.ended,
         async newPage({ width, height, deviceScaleFactor }) {
             const page = new WebKitPage(this, { width, height, deviceScaleFactor: deviceScaleFactor ?? screenScale ?? 1 });
             pages.add(page);
