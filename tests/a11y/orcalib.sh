@@ -1,0 +1,105 @@
+# SPDX-FileCopyrightText: 2026 L'équipe Quelvane
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Shared by the tests that listen to Orca, the desktop program's and the
+# page's: Orca in French with all it says written to a log, and the steps
+# that press a key and check word for word what it says. Sourced after
+# common.sh and ../e2e/lib.sh; start_orca runs once the X server is up and
+# the session bus knows it.
+
+[ -x /usr/bin/orca ] || skip "orca is not installed"
+[ -d /usr/share/i18n/locales ] && command -v localedef >/dev/null || skip "the locales package is not installed"
+orcalib_here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+orca_pid=""
+
+# start_orca: Orca in French from its default settings, kept in $work, ready
+# once events reach it.
+start_orca() {
+    export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \
+        XDG_CACHE_HOME="$work/home/.cache"
+    mkdir -p "$HOME"
+    # A French desktop: Orca says its own words (roles, keys) in French. The
+    # locale is made here when the machine has not generated it.
+    if ! locale -a 2>/dev/null | grep -i -x 'fr_FR.utf-\?8' >/dev/null; then
+        mkdir -p "$work/locale"
+        localedef -i fr_FR -f UTF-8 "$work/locale/fr_FR.UTF-8" 2>/dev/null
+        [ -e "$work/locale/fr_FR.UTF-8/LC_CTYPE" ] || skip "the French locale cannot be made"
+        export LOCPATH="$work/locale"
+    fi
+    export LANG=fr_FR.UTF-8 LANGUAGE=fr_FR:fr
+    unset LC_ALL
+    log="$work/orca.log"
+    "$python" "$orcalib_here/orca_launcher.py" "$log" >"$work/orca.out" 2>&1 &
+    orca_pid=$!
+    trap 'stop_orca; cleanup' EXIT
+    for _ in $(seq "$patience"); do orca_ready && return 0; sleep 0.1; done
+    echo "FAIL: Orca did not start: $(tail -n 5 "$work/orca.out")" >&2
+    exit 1
+}
+# Ready once events reach it: the first is its own arrival on the desktop.
+orca_ready() { sed -n '/ORCA: Starting registry/,$p' "$log" 2>/dev/null | grep 'object:children-changed:add' >/dev/null; }
+# Orca busy starting may not heed a polite end: after a while it is killed.
+stop_orca() {
+    [ -n "$orca_pid" ] || return 0
+    kill "$orca_pid" 2>/dev/null
+    for _ in $(seq 50); do kill -0 "$orca_pid" 2>/dev/null || break; sleep 0.1; done
+    kill -KILL "$orca_pid" 2>/dev/null
+    wait "$orca_pid" 2>/dev/null
+    orca_pid=""
+}
+
+# What Orca has said so far, one utterance a line, its echo of the keys left out.
+# Each log line reads: SPEECH OUTPUT: 'the words' then the voice, as {...}.
+spoken() { sed -n -E "s/^.* - SPEECH OUTPUT: '(.*)'( voice=[a-z]+)? ?\{.*$/\1/p" "$log" | grep -v ' $'; }
+# orca_failed MESSAGE: the test ends at the first failure, as each step needs
+# the one before; Orca's whole log is kept to see why.
+orca_failed() {
+    fail "$1"
+    cp "$log" "${E2E_ARTIFACTS:-/tmp}/quelvane-orca-failure.log" 2>/dev/null
+    finish
+}
+# heard SENTENCE: waits until Orca has said it (once more than $2 times, 0 if not given).
+heard() {
+    local times="${2:-0}"
+    for _ in $(seq "$patience"); do
+        [ "$(spoken | grep -c -x -F "$1")" -gt "$times" ] && return 0
+        sleep 0.1
+    done
+    orca_failed "Orca never said « $1 »; it said:
+$(spoken | tail -n 5)"
+}
+# step KEY SENTENCE...: presses a key, waits until Orca says the last sentence
+# and then goes quiet, and checks that what it said meanwhile is exactly
+# those sentences, in order. A menu's command comes as the menu closes: Orca
+# may say first where the focus goes back to, then what the command shows;
+# maybe_first SENTENCE... names what it may say first at the next step, each
+# once or more, or not at all.
+first=()
+maybe_first() { first=("$@"); }
+step() {
+    local key="$1" before said last n
+    shift
+    before="$(spoken | wc -l)"
+    xdotool key "$key"
+    last="${*: -1}"
+    for _ in $(seq "$patience"); do
+        spoken | tail -n +$((before + 1)) | grep -x -F "$last" >/dev/null && break
+        sleep 0.1
+    done
+    n=-1
+    for _ in $(seq 30); do
+        said="$(spoken | wc -l)"
+        [ "$said" = "$n" ] && break
+        n="$said"
+        sleep 0.3
+    done
+    said="$(spoken | tail -n +$((before + 1)))"
+    while [ -n "$said" ] && [ ${#first[@]} -gt 0 ] && printf '%s\n' "${first[@]}" | grep -x -F -- "${said%%$'\n'*}" >/dev/null; do
+        [ "$said" = "${said#*$'\n'}" ] && said="" || said="${said#*$'\n'}"
+    done
+    first=()
+    [ "$said" = "$(printf '%s\n' "$@")" ] || orca_failed "after $key Orca was to say:
+$(printf '  %s\n' "$@")
+it said:
+$(printf '%s\n' "$said" | sed 's/^/  /')"
+}
