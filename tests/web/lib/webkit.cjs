@@ -159,6 +159,8 @@ class WebKitPage {
                 else if (message.event === 'console')
                     for (const f of this.listeners.pageerror)
                         f(new Error(message.text));
+                else if (message.event === 'ended')
+                    this.ended = `${message.reason}${this.browser.serverEnded()}`;
                 else
                     this.answer(message);
             }
@@ -182,7 +184,7 @@ class WebKitPage {
             return;
         this.waiting.delete(message.id);
         if ('error' in message)
-            waiter.reject(new Error(message.error));
+            waiter.reject(new Error(this.ended ? `${this.ended}: ${message.error}` : message.error));
         else
             waiter.resolve(message.value);
     }
