@@ -30,13 +30,20 @@ function pageMenus(layout, state, m) {
         return { span, key: caption[amp + 1].toLowerCase() };
     }
 
-    function menuItem(entry, container) {
-        const item = element('div', entry.name, 'menuitem');
+    // An item of the bar (cls 'baritem') or of a menu ('menuitem'): its
+    // caption, with the letter that picks it underlined.
+    function itemOf(entry, cls) {
+        const item = element('div', entry.name, cls);
         item.setAttribute('role', 'menuitem');
         item.tabIndex = -1;
         const { span, key } = captionNodes(entry.caption);
         item.appendChild(span);
         item.dataset.key = key;
+        return item;
+    }
+
+    function menuItem(entry, container) {
+        const item = itemOf(entry, 'menuitem');
         item.dataset.command = entry.command;
         const shortcut = document.createElement('span');
         shortcut.className = 'shortcut';
@@ -52,61 +59,69 @@ function pageMenus(layout, state, m) {
         return shown.replace('Suppr', 'Delete').replace('Maj', 'Shift').replace('Ctrl', 'Control');
     }
 
+    // Clicks are heard by the menus and the buttons themselves, never by the
+    // window around them: browsers tell screen readers that whatever lies
+    // inside an element that hears clicks is clickable, and the
+    // oscilloscope's screen and the muscle were said « cliquable ».
+    function onMenuClick(e) {
+        const item = e.target.closest('.menuitem');
+        if (item && state.windowEnabled && !state.aboutShown)
+            choose(item);
+    }
+
     function newMenu(id, label) {
         const menu = element('div', id, 'menu');
         menu.setAttribute('role', 'menu');
         if (label)
             menu.setAttribute('aria-label', label);
         menu.hidden = true;
+        menu.addEventListener('click', onMenuClick);
         form.appendChild(menu);
         return menu;
     }
 
-    // The bar: each depth 0 entry with its submenu.
-    const barItems = [];
-    let currentMenu = null;
-    for (const entry of layout.mainMenu) {
-        if (entry.depth === 1) {
-            menuItem(entry, currentMenu);
-            continue;
+    // A menu table: each depth 0 entry made and placed by top(entry), each
+    // depth 1 entry an item of the submenu of the depth 0 entry before it.
+    function buildMenus(entries, top) {
+        let submenu = null;
+        for (const entry of entries) {
+            if (entry.depth === 1) {
+                menuItem(entry, submenu);
+                continue;
+            }
+            const item = top(entry);
+            if (entry.command === 'submenu') {
+                submenu = newMenu(entry.name + '_menu', item.querySelector('.caption').textContent);
+                item.setAttribute('aria-haspopup', 'menu');
+                item.setAttribute('aria-expanded', 'false');
+                item._menu = submenu;
+            }
         }
-        const item = element('div', entry.name, 'baritem');
-        item.setAttribute('role', 'menuitem');
-        item.tabIndex = -1;
-        const { span, key } = captionNodes(entry.caption);
-        item.appendChild(span);
-        item.dataset.key = key;
+    }
+
+    // The bar and its menus.
+    const barItems = [];
+    buildMenus(layout.mainMenu, (entry) => {
+        const item = itemOf(entry, 'baritem');
         bar.appendChild(item);
         if (entry.command === 'submenu') {
-            currentMenu = newMenu(entry.name + '_menu', span.textContent);
-            item.setAttribute('aria-haspopup', 'menu');
-            item.setAttribute('aria-expanded', 'false');
-            item._menu = currentMenu;
             barItems.push(item);
         } else {
             // The blank gap at the end of the bar: nothing to say or do.
             item.setAttribute('aria-hidden', 'true');
             item.removeAttribute('role');
         }
-    }
+        return item;
+    });
 
     // The pop-up menu and its submenu.
     const popup = newMenu('PopupMenu1', '');
-    let popupSub = null;
-    for (const entry of layout.popupMenu) {
-        if (entry.depth === 1) {
-            menuItem(entry, popupSub);
-            continue;
-        }
+    buildMenus(layout.popupMenu, (entry) => {
         const item = menuItem(entry, popup);
-        if (entry.command === 'submenu') {
-            popupSub = newMenu(entry.name + '_menu', entry.caption);
-            item.setAttribute('aria-haspopup', 'menu');
-            item.setAttribute('aria-expanded', 'false');
+        if (entry.command === 'submenu')
             item.querySelector('.shortcut').className = 'shortcut arrow';
-            item._menu = popupSub;
-        }
-    }
+        return item;
+    });
 
     function showMenu(menu, x, y) {
         menu.hidden = false;
@@ -199,7 +214,9 @@ function pageMenus(layout, state, m) {
             return;
         }
         const command = item.dataset.command;
-        closeMenus();
+        // The About box closes the menu as it closes itself (about.js).
+        if (command !== 'about')
+            closeMenus();
         m.commands.run(command);
     }
 
@@ -239,11 +256,6 @@ function pageMenus(layout, state, m) {
             }
         }
     });
-    form.addEventListener('click', (e) => {
-        const item = e.target.closest('.menuitem');
-        if (item && state.windowEnabled)
-            choose(item);
-    });
     // A press outside an open menu closes it and does nothing else, as on
     // the desktop: neither the press nor the click it ends reaches the window.
     let swallowing = false;
@@ -256,18 +268,20 @@ function pageMenus(layout, state, m) {
             e.stopPropagation();
         }
     }, true);
-    for (const type of ['pointerup', 'click']) {
-        form.addEventListener(type, (e) => {
-            if (!swallowing)
-                return;
-            if (type === 'click' || e.buttons === 0)
-                swallowing = type === 'pointerup' && e.button === 0;
-            e.preventDefault();
-            e.stopPropagation();
-        }, true);
+    function swallow(e) {
+        if (!swallowing)
+            return;
+        if (e.type === 'click' || e.buttons === 0)
+            swallowing = e.type === 'pointerup' && e.button === 0;
+        e.preventDefault();
+        e.stopImmediatePropagation();
     }
+    form.addEventListener('pointerup', swallow, true);
+    // Of the window's components only its buttons act on a click.
+    for (const button of form.querySelectorAll('.button'))
+        button.addEventListener('click', swallow, true);
     document.addEventListener('pointerdown', (e) => {
-        if (state.openMenus.length && !form.contains(e.target))
+        if (state.openMenus.length && !form.contains(e.target) && !state.aboutShown)
             closeMenus();
     });
 
