@@ -29,6 +29,11 @@
 namespace {
 
 constexpr std::chrono::milliseconds kAnswerTimeout(1000);
+// How long the window may wait for the accessibility bus's probe, which reads
+// the screen and then knocks, in a millisecond on a machine at rest: on a
+// machine busy enough for it to be late, the screen reader is not lost on
+// that account, and a bus that never answers holds the window no longer.
+constexpr std::chrono::milliseconds kAccessibilityGrace(100);
 // The name Qt's accessibility bridge gives its connection to the
 // accessibility bus.
 const QString kQtAccessibilityConnection = QStringLiteral("a11y");
@@ -249,6 +254,9 @@ void SessionBus::giveQtOnlyWhatAnswered()
     const bool sessionAnswered = m_session->reply.load() == Reply::Answered;
     if (!sessionAnswered)
         qputenv("DBUS_SESSION_BUS_ADDRESS", QByteArrayLiteral("disabled:"));
+    const auto graceEnd = std::chrono::steady_clock::now() + kAccessibilityGrace;
+    while (m_accessibility->reply.load() == Reply::NotYet && std::chrono::steady_clock::now() < graceEnd)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     switch (m_accessibility->reply.load()) {
     case Reply::Answered:
         // With the session bus, Qt finds the accessibility bus by itself (and
@@ -260,7 +268,7 @@ void SessionBus::giveQtOnlyWhatAnswered()
         }
         break;
     case Reply::NotYet:
-        // Qt would connect to it first, and wait.
+        // Qt would connect to it first, and wait for good.
         qputenv("AT_SPI_BUS_ADDRESS", QByteArrayLiteral("disabled:"));
         break;
     case Reply::Refused:

@@ -41,7 +41,9 @@ public:
     // answered by now, and at the accessibility bus where it answered and
     // the session bus did not: a bus that answers does so within a fraction
     // of a millisecond, long before the application is up, and one that has
-    // not by then is not waited for. Call before any component is made.
+    // not by then is not waited for (the accessibility bus's probe, which
+    // has more to do, is given a tenth of a second more if it is still at
+    // work). Call before any component is made.
     void giveQtOnlyWhatAnswered();
 
     // Where Qt was given the accessibility bus directly, starts its bridge
