@@ -116,8 +116,9 @@ bool waitFor(int fd, short events, std::chrono::steady_clock::time_point deadlin
 
 // Whether a bus listens on the socket and answers the first step of its
 // handshake, an authentication request, before the deadline: any answer will
-// do, for the library tries other ways if this one is refused. Refused: no
-// one listens there, or the peer hung up, which costs Qt nothing either.
+// do, for the library tries other ways if this one is refused. Refused: the
+// address names no local socket, no one listens there, or the peer hung up;
+// a bus so refused costs Qt no wait either.
 SessionBus::Reply knock(
     const std::string &name, bool isAbstract, std::chrono::steady_clock::time_point deadline)
 {
