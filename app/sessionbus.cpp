@@ -296,8 +296,8 @@ void SessionBus::settleQtBridge() const
     auto *bridge = integration ? dynamic_cast<QSpiAccessibleBridge *>(integration->accessibility()) : nullptr;
     if (!bridge)
         return;
-    // What Qt 6.5 does: on the event loop's first pass, once the bridge's
-    // connection has settled.
+    // What later versions of Qt do: on the event loop's first pass, once the
+    // bridge's connection has settled.
     QTimer::singleShot(0, bridge, [bridge] {
         if (!bridge->isActive() && bridge->dBusConnection().isConnected())
             bridge->enabledChanged(true);

@@ -47,9 +47,9 @@ public:
     void giveQtOnlyWhatAnswered();
 
     // Where Qt was given the accessibility bus directly, starts its bridge
-    // on it, which Qt 6.4 leaves off (from 6.5 it starts it itself); where
-    // the screen names a bus that has gone, lets Qt take the one the session
-    // bus names. Call once the first components are made.
+    // on it, which Qt 6.4 leaves off (later versions start it themselves);
+    // where the screen names a bus that has gone, lets Qt take the one the
+    // session bus names. Call once the first components are made.
     void settleQtBridge() const;
 
     // What a probe has heard so far.

@@ -93,14 +93,31 @@ EOF
 esac
 browser_pid=$!
 
-# The page loaded, Orca reads it from where the keyboard is: neuron 1.
+# The page loaded, Orca reads it through from where the keyboard is, neuron 1
+# (what it reads through is logged without a voice); or, where the module
+# came after the browser had said the page was loaded (its core is compiled
+# meanwhile), Orca reads the page as it was, then says where the focus went.
 heard "Chargement de Quelvane terminé."
-# What it reads through (its say-all) is logged without a voice.
 read_through() { sed -n -E "s/^.* - SPEECH OUTPUT: '(.*)'$/\1/p" "$log"; }
-for _ in $(seq "$patience"); do [ -n "$(read_through)" ] && break; sleep 0.1; done
-[ "$(read_through | head -n 1)" = "Neurone 1 : inactif" ] &&
-    pass "the page opens with the keyboard on neuron 1, where Orca starts reading" ||
-    orca_failed "Orca read the page from « $(read_through | head -n 1) », not from neuron 1"
+start=""
+for _ in $(seq "$patience"); do
+    [ "$(read_through | head -n 1)" = "Neurone 1 : inactif" ] && start="reads from neuron 1" && break
+    spoken | grep -x -F "Neurone 1 : inactif bouton." >/dev/null && start="says the focus is on neuron 1" && break
+    sleep 0.1
+done
+[ -n "$start" ] || orca_failed "Orca neither read the page from neuron 1 nor said the focus was there; it read:
+$(read_through | head -n 5)
+and said:
+$(spoken | tail -n 5)"
+pass "the page opens with the keyboard on neuron 1: Orca $start"
+# Then nothing more, before the first key.
+n=-1
+for _ in $(seq 30); do
+    said="$(spoken | wc -l) $(read_through | wc -l)"
+    [ "$said" = "$n" ] && break
+    n="$said"
+    sleep 0.3
+done
 
 # --- Set-up: neurons 1 and 3 excitatory, the electrode on the axon ---------------
 step space "Neurone 1 : excitateur" && pass "Space on neuron 1: Orca says its new state, once"
