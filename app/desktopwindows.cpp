@@ -6,6 +6,7 @@
 #include "screencentre.h"
 #include "tecrannoir.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
@@ -218,11 +219,23 @@ bool DesktopWindows::nativeEventFilter(const QByteArray &, void *message, qintpt
         // then Alt+F4, at once, on a busy machine) can so reach a window that
         // Qt has destroyed by the time it reads them, and Qt drops them. They
         // belong to the window the keyboard has gone back to, as they would
-        // have gone had the program been quicker.
+        // have gone had the program been quicker. With no window manager,
+        // Qt holds no window active from the menu's close until the X server
+        // gives the window its focus back, a moment later, and a shortcut
+        // (Alt+F4) would find no window to act in: the window in front is
+        // made active at once.
         auto *key = static_cast<xcb_key_press_event_t *>(message);
-        if (!isQtWindow(key->event))
-            if (QWindow *focus = QGuiApplication::focusWindow())
-                key->event = xcb_window_t(focus->winId());
+        if (isQtWindow(key->event))
+            return false;
+        QWindow *to = QGuiApplication::focusWindow();
+        if (!to) {
+            QWidget &front = m_about.isVisible() ? m_about : m_form;
+            if (!front.isVisible())
+                return false;
+            QApplication::setActiveWindow(&front);
+            to = front.windowHandle();
+        }
+        key->event = xcb_window_t(to->winId());
         return false;
     }
     case XCB_MAP_NOTIFY:
