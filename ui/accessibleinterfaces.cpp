@@ -76,39 +76,17 @@ private:
     bool m_visibleOnly;
 };
 
-// A hotspot: a button that Press acts on as a mouse press does.
-class AccessibleHotspot : public QAccessibleWidget {
-public:
-    explicit AccessibleHotspot(Hotspot *hotspot)
-        : QAccessibleWidget(hotspot, QAccessible::Button)
-    {
-    }
+// What Press does: as a mouse press on a hotspot, as a click on a button.
+void pressAsTheMouse(Hotspot *hotspot) { hotspot->press(); }
+void pressAsTheMouse(QAbstractButton *button) { button->click(); }
 
-    QStringList actionNames() const override
-    {
-        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
-    }
-    void doAction(const QString &name) override
-    {
-        if (InputBlocker::isBlocked(widget()))
-            return;
-        if (name == pressAction())
-            static_cast<Hotspot *>(widget())->press();
-        else
-            QAccessibleWidget::doAction(name);
-    }
-    QStringList keyBindingsForAction(const QString &name) const override
-    {
-        return name == pressAction() ? QStringList{QStringLiteral("Espace")} : QStringList();
-    }
-};
-
-// A button of the window: pressed as a click would, and as deaf as a click
-// during a run.
-class AccessibleButton : public QAccessibleWidget {
+// A hotspot, or a button of the window: a button that Press acts on as the
+// mouse does, bound to the space bar; disabled, it offers nothing, and during
+// a run it is as deaf as the mouse.
+template <class Pressable> class AccessiblePressable : public QAccessibleWidget {
 public:
-    explicit AccessibleButton(QAbstractButton *button)
-        : QAccessibleWidget(button, QAccessible::Button)
+    explicit AccessiblePressable(Pressable *pressable)
+        : QAccessibleWidget(pressable, QAccessible::Button)
     {
     }
 
@@ -122,7 +100,7 @@ public:
         if (!widget()->isEnabled() || InputBlocker::isBlocked(widget()))
             return;
         if (name == pressAction())
-            static_cast<QAbstractButton *>(widget())->click();
+            pressAsTheMouse(static_cast<Pressable *>(widget()));
         else
             QAccessibleWidget::doAction(name);
     }
@@ -351,13 +329,13 @@ QAccessibleInterface *interfaceFor(const QString &, QObject *object)
     if (auto *bar = qobject_cast<QMenuBar *>(object))
         return new AccessibleMenuBar(bar);
     if (auto *hotspot = qobject_cast<Hotspot *>(object))
-        return new AccessibleHotspot(hotspot);
+        return new AccessiblePressable<Hotspot>(hotspot);
     // The simulation window's own buttons, whether it is a window or held
     // inside the backdrop; others keep Qt's interface.
     if (auto *button = qobject_cast<QAbstractButton *>(object)) {
         for (QWidget *parent = button->parentWidget(); parent; parent = parent->parentWidget())
             if (isSimulationWindow(parent))
-                return new AccessibleButton(button);
+                return new AccessiblePressable<QAbstractButton>(button);
     }
     if (auto *announcer = qobject_cast<Announcer *>(object))
         return new AccessibleAnnouncer(announcer);

@@ -12,14 +12,7 @@ set -uo pipefail
 app="$1"
 # shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
-# E2E_WINDOW_MANAGERS may name fewer, to look at one alone.
-read -ra window_managers <<<"${E2E_WINDOW_MANAGERS:-openbox fluxbox icewm i3 mutter}"
-for wm in "${window_managers[@]}"; do
-    case "$wm" in
-    openbox | fluxbox | icewm | i3 | mutter) ;;
-    *) echo "FAIL: no way to start window manager $wm" >&2; exit 1 ;;
-    esac
-done
+choose_window_managers openbox fluxbox icewm i3 mutter
 needs xwininfo "${window_managers[@]}"
 [[ " ${window_managers[*]} " = *" mutter "* ]] && needs dbus-daemon
 

@@ -131,6 +131,18 @@ under_openbox() {
     for _ in $(seq "$patience"); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' >/dev/null && break; sleep 0.1; done
 }
 
+# choose_window_managers NAME...: the window managers a test starts, in the
+# array window_managers: every one it knows how to start (the names given),
+# or those E2E_WINDOW_MANAGERS names, to look at fewer or one alone. A name
+# it does not know fails the test.
+choose_window_managers() {
+    read -ra window_managers <<<"${E2E_WINDOW_MANAGERS:-$*}"
+    local wm
+    for wm in "${window_managers[@]}"; do
+        [[ " $* " = *" $wm "* ]] || { echo "FAIL: no way to start window manager $wm" >&2; exit 1; }
+    done
+}
+
 # launch_app [wrapper...]: starts the program, under the wrapper if one is
 # given, and waits until its window shows; WX WY WW WH are then its geometry.
 launch_app() {

@@ -13,14 +13,7 @@ set -uo pipefail
 app="$1"
 # shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
-# E2E_WINDOW_MANAGERS may name fewer, to look at one alone.
-read -ra window_managers <<<"${E2E_WINDOW_MANAGERS:-openbox xfwm4}"
-for wm in "${window_managers[@]}"; do
-    case "$wm" in
-    openbox | xfwm4) ;;
-    *) echo "FAIL: no way to start window manager $wm" >&2; exit 1 ;;
-    esac
-done
+choose_window_managers openbox xfwm4
 tools=(tint2 xprop xlogo "${window_managers[@]}")
 [[ " ${window_managers[*]} " = *" xfwm4 "* ]] && tools+=(dbus-daemon)
 needs "${tools[@]}"

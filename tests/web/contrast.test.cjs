@@ -11,9 +11,9 @@
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
-const { after, before, describe, test } = require('node:test');
-const { artifactsDir, launch } = require('./lib/browser.cjs');
-const { LIME, PURPLE, WHITE, box, canvasPixels, decodePicture, openModule, pixel, setUp } = require('./lib/quelvane.cjs');
+const { describe, test } = require('node:test');
+const { artifactsDir } = require('./lib/browser.cjs');
+const { LIME, PURPLE, WHITE, box, browserForBlock, canvasPixels, decodePicture, openModule, pixel, setUp } = require('./lib/quelvane.cjs');
 
 async function shot(page, name) {
     const bytes = await page.screenshot({ type: 'png' });
@@ -45,17 +45,11 @@ async function tabTo(page, id) {
 }
 
 describe('forced colours', () => {
-    let browser;
-    before(async () => {
-        browser = await launch();
-    });
-    after(async () => {
-        await browser?.close();
-    });
+    const browser = browserForBlock();
 
     for (const scheme of ['dark', 'light']) {
         test(`high contrast, ${scheme}: the focus ring shows; the pictures, the legend and a menu's highlight keep their colours`, async () => {
-            const { page, cdp, consoleErrors } = await openModule(browser);
+            const { page, cdp, consoleErrors } = await openModule(browser());
             try {
                 await setUp(page, '12000', true);
                 await cdp.send('Emulation.setEmulatedMedia', {

@@ -7,10 +7,10 @@
 'use strict';
 
 const assert = require('node:assert/strict');
-const { after, before, describe, test } = require('node:test');
-const { launch, pageFile, pageUrl } = require('./lib/browser.cjs');
+const { describe, test } = require('node:test');
+const { pageFile, pageUrl } = require('./lib/browser.cjs');
 const { serveFile } = require('./lib/server.cjs');
-const { click, openModule, setUp, startButtonEnabled, waitFor } = require('./lib/quelvane.cjs');
+const { browserForBlock, click, openModule, setUp, startButtonEnabled, waitFor } = require('./lib/quelvane.cjs');
 
 // A little of everything: a firing run, the electrode moved, the pop-up and
 // the About box, the hints.
@@ -38,17 +38,11 @@ function outsideRequests(requests, url) {
 }
 
 describe('no request leaves the page', () => {
-    let browser;
-    before(async () => {
-        browser = await launch();
-    });
-    after(async () => {
-        await browser?.close();
-    });
+    const browser = browserForBlock();
 
     test('opened from the disk', async () => {
         const url = pageUrl();
-        const { page, requests, consoleErrors } = await openModule(browser);
+        const { page, requests, consoleErrors } = await openModule(browser());
         await useEverything(page);
         assert.deepEqual(outsideRequests(requests, url), []);
         assert.equal(requests.filter((r) => r === url).length, 1, 'the page is read once');
@@ -59,7 +53,7 @@ describe('no request leaves the page', () => {
     test('served by a static web server on this machine', async () => {
         const server = await serveFile(pageFile());
         try {
-            const { page, requests, consoleErrors } = await openModule(browser, { url: server.url });
+            const { page, requests, consoleErrors } = await openModule(browser(), { url: server.url });
             await useEverything(page);
             assert.deepEqual(outsideRequests(requests, server.url), []);
             await page.close();

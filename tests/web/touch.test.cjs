@@ -11,9 +11,9 @@
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
-const { after, before, describe, test } = require('node:test');
-const { artifactsDir, launch } = require('./lib/browser.cjs');
-const { box, openModule, startButtonEnabled, waitFor } = require('./lib/quelvane.cjs');
+const { describe, test } = require('node:test');
+const { artifactsDir } = require('./lib/browser.cjs');
+const { box, browserForBlock, openModule, startButtonEnabled, waitFor } = require('./lib/quelvane.cjs');
 
 const kTablet = { width: 1024, height: 768, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 
@@ -42,16 +42,10 @@ async function longPress(page, [x, y], whileHeld = async () => {}) {
 }
 
 describe('touch', () => {
-    let browser;
-    before(async () => {
-        browser = await launch();
-    });
-    after(async () => {
-        await browser?.close();
-    });
+    const browser = browserForBlock();
 
     test('taps press: a neuron takes its next state, a double tap two, the electrode moves, Départ starts a run', async () => {
-        const { page, consoleErrors } = await openModule(browser, kTablet);
+        const { page, consoleErrors } = await openModule(browser(), kTablet);
         try {
             await page.touchscreen.tap(...await centre(page, 'Shape1'));
             await waitFor('neuron 1 is excitatory', async () => (await state(page)).neuronStates[0] === 1);
@@ -72,7 +66,7 @@ describe('touch', () => {
     });
 
     test('a long press shows the hint while the finger rests, and opens the pop-up menu at the finger when it lifts, pressing nothing', async () => {
-        const { page, consoleErrors } = await openModule(browser, kTablet);
+        const { page, consoleErrors } = await openModule(browser(), kTablet);
         try {
             for (const id of ['Shape3', 'ButDepart']) {
                 const at = await centre(page, id);
@@ -113,7 +107,7 @@ describe('touch', () => {
     });
 
     test('a finger that moves on, scrolling, presses nothing and opens nothing', async () => {
-        const { page } = await openModule(browser, kTablet);
+        const { page } = await openModule(browser(), kTablet);
         try {
             const [x, y] = await centre(page, 'Shape4');
             await page.touchscreen.touchStart(x, y);
@@ -135,7 +129,7 @@ describe('touch', () => {
             ['finger, small tablet', { width: 600, height: 960, deviceScaleFactor: 2, isMobile: true, hasTouch: true }, 44, 50],
             ['mouse', { width: 1024, height: 768 }, 22, 22],
         ]) {
-            const { page } = await openModule(browser, options);
+            const { page } = await openModule(browser(), options);
             try {
                 await page.evaluate(() => document.getElementById('Affichage1').dispatchEvent(
                     new PointerEvent('pointerdown', { bubbles: true, button: 0 })));
@@ -152,7 +146,7 @@ describe('touch', () => {
     });
 
     test('no double-tap zoom, text selection or callout menu on the module', async () => {
-        const { page } = await openModule(browser, kTablet);
+        const { page } = await openModule(browser(), kTablet);
         try {
             const styles = await page.evaluate(() => {
                 const module = getComputedStyle(document.getElementById('module'));
@@ -175,7 +169,7 @@ describe('touch', () => {
         ['8-inch-portrait', 800, 1280, 1.5],
     ]) {
         test(`${name}: ${width} x ${height} at density ${density}, the whole module shows`, async () => {
-            const { page } = await openModule(browser, { width, height, deviceScaleFactor: density, isMobile: true, hasTouch: true });
+            const { page } = await openModule(browser(), { width, height, deviceScaleFactor: density, isMobile: true, hasTouch: true });
             try {
                 const seen = await page.evaluate(() => ({
                     width: window.innerWidth, height: window.innerHeight, zoom: window.visualViewport.scale,

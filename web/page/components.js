@@ -23,12 +23,16 @@ function pageComponents(layout, m) {
         build,
     };
 
+    function named(e, id) {
+        e.id = id;
+        byName[id] = e;
+        return e;
+    }
+
     function element(tag, id, cls) {
         const e = document.createElement(tag);
-        if (id) {
-            e.id = id;
-            byName[id] = e;
-        }
+        if (id)
+            named(e, id);
         if (cls)
             e.className = cls;
         return e;
@@ -75,9 +79,27 @@ function pageComponents(layout, m) {
         return svg;
     }
 
+    function button(spec, cls) {
+        const e = element('button', spec.name, cls);
+        e.type = 'button';
+        place(e, spec.place);
+        return e;
+    }
+
+    // The scene's, a muscle's or the oscilloscope's canvas, which the module's
+    // scale keeps sharp.
+    function pictureCanvas(spec) {
+        const e = named(canvasOf(spec.place[2], spec.place[3]), spec.name);
+        place(e, spec.place);
+        view.pictures.push(e);
+        return e;
+    }
+
+    // Among siblings a later component lies in front; panels and « Départ »
+    // are windows of their own, in front of their other siblings.
     let z = 0;
     function build(parent, spec) {
-        let e;
+        let e, ownWindow = false;
         switch (spec.kind) {
         case 'panel':
             e = element('div', spec.name, 'panel');
@@ -92,8 +114,7 @@ function pageComponents(layout, m) {
                 c.textContent = spec.caption;
                 e.appendChild(c);
             }
-            // Panels are windows of their own, in front of their siblings.
-            e.style.zIndex = 1000 + (++z);
+            ownWindow = true;
             break;
         case 'label':
             e = element('div', parent.id === 'FormAbout' ? 'FormAbout_' + spec.name : spec.name, 'label');
@@ -120,12 +141,9 @@ function pageComponents(layout, m) {
                 e.setAttribute('role', 'heading');
                 e.setAttribute('aria-level', '1');
             }
-            e.style.zIndex = ++z;
             break;
         case 'glyphButton':
-            e = element('button', spec.name, 'button');
-            e.type = 'button';
-            place(e, spec.place);
+            e = button(spec, 'button');
             glyphCanvases(e, spec.glyph, false);
             e.setAttribute('aria-label', spec.hint);
             withHint(e, spec.hint);
@@ -136,50 +154,30 @@ function pageComponents(layout, m) {
                 e.setAttribute('aria-disabled', 'true');
                 e.tabIndex = -1;
             }
-            e.style.zIndex = ++z;
             break;
         case 'startButton':
-            e = element('button', spec.name, 'button uparrow');
-            e.type = 'button';
-            place(e, spec.place);
+            e = button(spec, 'button uparrow');
             applyFont(e, spec.font);
             glyphCanvases(e, spec.glyph, true);
             e.appendChild(document.createTextNode(spec.caption));
             e.setAttribute('aria-label', spec.caption);
             e.setAttribute('aria-description', spec.hint);
             withHint(e, spec.hint);
-            e.style.zIndex = 1000 + (++z);
+            ownWindow = true;
             break;
-        case 'scene': {
-            e = canvasOf(spec.place[2], spec.place[3]);
-            e.id = spec.name;
-            byName[spec.name] = e;
-            place(e, spec.place);
+        case 'scene':
+            e = pictureCanvas(spec);
             showScene(e);
-            view.pictures.push(e);
-            e.style.zIndex = ++z;
             break;
-        }
-        case 'muscle': {
-            e = canvasOf(spec.place[2], spec.place[3]);
-            e.id = spec.name;
-            byName[spec.name] = e;
-            place(e, spec.place);
+        case 'muscle':
+            e = pictureCanvas(spec);
             paint(e, picture(KIND.muscle, spec.picture, false), 0, spec.place[2]);
-            view.pictures.push(e);
             withHint(e, spec.hint);
             e.setAttribute('aria-hidden', 'true');
-            e.style.zIndex = ++z;
             break;
-        }
         case 'scope':
-            e = canvasOf(spec.place[2], spec.place[3]);
-            e.id = spec.name;
-            byName[spec.name] = e;
-            place(e, spec.place);
+            e = pictureCanvas(spec);
             view.scope = e;
-            view.pictures.push(e);
-            e.style.zIndex = ++z;
             break;
         case 'hotspot':
             e = element('div', spec.name, 'hotspot uparrow');
@@ -196,35 +194,26 @@ function pageComponents(layout, m) {
                 e.dataset.neuron = spec.neuron;
             if (spec.neuron < 0)
                 e.setAttribute('aria-hidden', 'true');
-            e.style.zIndex = ++z;
             break;
-        case 'marker':
+        case 'marker': // hidden behind the oscilloscope's panel
+        case 'disc': // the legend's, outlined
             e = element('div', spec.name, 'disc');
             place(e, spec.place);
             e.style.background = spec.fill;
+            if (spec.outline)
+                e.style.border = '1px solid ' + spec.outline;
             e.setAttribute('aria-hidden', 'true');
-            e.style.zIndex = ++z;
-            break;
-        case 'disc':
-            e = element('div', spec.name, 'disc');
-            place(e, spec.place);
-            e.style.background = spec.fill;
-            e.style.border = '1px solid ' + spec.outline;
-            e.setAttribute('aria-hidden', 'true');
-            e.style.zIndex = ++z;
             break;
         case 'okButton':
-            e = element('button', spec.name, 'button uparrow');
-            e.type = 'button';
-            place(e, spec.place);
+            e = button(spec, 'button uparrow');
             e.appendChild(checkMark(spec.checkMark));
             e.appendChild(document.createTextNode(spec.caption));
             e.style.gap = '4px';
-            e.style.zIndex = ++z;
             break;
         default:
             return null;
         }
+        e.style.zIndex = (ownWindow ? 1000 : 0) + (++z);
         parent.appendChild(e);
         return e;
     }

@@ -30,13 +30,20 @@ function pageMenus(layout, state, m) {
         return { span, key: caption[amp + 1].toLowerCase() };
     }
 
-    function menuItem(entry, container) {
-        const item = element('div', entry.name, 'menuitem');
+    // An item of the bar (cls 'baritem') or of a menu ('menuitem'): its
+    // caption, with the letter that picks it underlined.
+    function itemOf(entry, cls) {
+        const item = element('div', entry.name, cls);
         item.setAttribute('role', 'menuitem');
         item.tabIndex = -1;
         const { span, key } = captionNodes(entry.caption);
         item.appendChild(span);
         item.dataset.key = key;
+        return item;
+    }
+
+    function menuItem(entry, container) {
+        const item = itemOf(entry, 'menuitem');
         item.dataset.command = entry.command;
         const shortcut = document.createElement('span');
         shortcut.className = 'shortcut';
@@ -62,51 +69,48 @@ function pageMenus(layout, state, m) {
         return menu;
     }
 
-    // The bar: each depth 0 entry with its submenu.
-    const barItems = [];
-    let currentMenu = null;
-    for (const entry of layout.mainMenu) {
-        if (entry.depth === 1) {
-            menuItem(entry, currentMenu);
-            continue;
+    // A menu table: each depth 0 entry made and placed by top(entry), each
+    // depth 1 entry an item of the submenu of the depth 0 entry before it.
+    function buildMenus(entries, top) {
+        let submenu = null;
+        for (const entry of entries) {
+            if (entry.depth === 1) {
+                menuItem(entry, submenu);
+                continue;
+            }
+            const item = top(entry);
+            if (entry.command === 'submenu') {
+                submenu = newMenu(entry.name + '_menu', item.querySelector('.caption').textContent);
+                item.setAttribute('aria-haspopup', 'menu');
+                item.setAttribute('aria-expanded', 'false');
+                item._menu = submenu;
+            }
         }
-        const item = element('div', entry.name, 'baritem');
-        item.setAttribute('role', 'menuitem');
-        item.tabIndex = -1;
-        const { span, key } = captionNodes(entry.caption);
-        item.appendChild(span);
-        item.dataset.key = key;
+    }
+
+    // The bar and its menus.
+    const barItems = [];
+    buildMenus(layout.mainMenu, (entry) => {
+        const item = itemOf(entry, 'baritem');
         bar.appendChild(item);
         if (entry.command === 'submenu') {
-            currentMenu = newMenu(entry.name + '_menu', span.textContent);
-            item.setAttribute('aria-haspopup', 'menu');
-            item.setAttribute('aria-expanded', 'false');
-            item._menu = currentMenu;
             barItems.push(item);
         } else {
             // The blank gap at the end of the bar: nothing to say or do.
             item.setAttribute('aria-hidden', 'true');
             item.removeAttribute('role');
         }
-    }
+        return item;
+    });
 
     // The pop-up menu and its submenu.
     const popup = newMenu('PopupMenu1', '');
-    let popupSub = null;
-    for (const entry of layout.popupMenu) {
-        if (entry.depth === 1) {
-            menuItem(entry, popupSub);
-            continue;
-        }
+    buildMenus(layout.popupMenu, (entry) => {
         const item = menuItem(entry, popup);
-        if (entry.command === 'submenu') {
-            popupSub = newMenu(entry.name + '_menu', entry.caption);
-            item.setAttribute('aria-haspopup', 'menu');
-            item.setAttribute('aria-expanded', 'false');
+        if (entry.command === 'submenu')
             item.querySelector('.shortcut').className = 'shortcut arrow';
-            item._menu = popupSub;
-        }
-    }
+        return item;
+    });
 
     function showMenu(menu, x, y) {
         menu.hidden = false;

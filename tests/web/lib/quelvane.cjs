@@ -197,19 +197,27 @@ async function openModule(browser, options = {}) {
     return opened;
 }
 
-// In the calling describe block: one browser for the block, and for each test
-// the module opened afresh and handed to use (which keeps its page); a test
-// fails if the page logged an error.
-function freshModuleEachTest(use) {
-    let browser, opened;
+// In the calling describe block: one browser for the block, started before
+// its first test and closed after its last; the function returned gives it.
+function browserForBlock() {
+    let browser;
     before(async () => {
         browser = await launch();
     });
     after(async () => {
         await browser?.close();
     });
+    return () => browser;
+}
+
+// In the calling describe block: one browser for the block, and for each test
+// the module opened afresh and handed to use (which keeps its page); a test
+// fails if the page logged an error.
+function freshModuleEachTest(use) {
+    const browser = browserForBlock();
+    let opened;
     beforeEach(async () => {
-        opened = await openModule(browser);
+        opened = await openModule(browser());
         use(opened);
     });
     afterEach(async () => {
@@ -294,7 +302,7 @@ async function screenshot(page, name) {
 
 module.exports = {
     RED, WHITE, LIME, PURPLE,
-    assertOnScreen, assertSamePicture, box, canvasPixels, click, decodePicture, desktopPicture, differences,
-    freshModuleEachTest, musclePixels, openModule, pixel, scale, screenPixels, screenshot, setUp, startButtonEnabled,
+    assertOnScreen, assertSamePicture, box, browserForBlock, canvasPixels, click, decodePicture, desktopPicture,
+    differences, freshModuleEachTest, musclePixels, openModule, pixel, scale, screenPixels, screenshot, setUp, startButtonEnabled,
     waitFor, waitForScene,
 };
