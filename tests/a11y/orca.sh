@@ -61,17 +61,18 @@ step shift+Tab "Départ bouton." "Cliquer ici pour lancer la simulation."
 step alt+f "Quitter Alt+F4." && pass "Alt+F: the menu's first item, and its shortcut"
 step Escape "Fichier."
 step Escape "Schéma tableau de bord." "Départ bouton." "Cliquer ici pour lancer la simulation."
-step alt+i "Obtenir de l'aide F1."
-step Down "A propos de ce logiciel."
-maybe_first "Schéma tableau de bord." "Oscilloscope tableau de bord." "Écran de l'oscilloscope : vide image."
 credits="dernière mise à jour : avril 2000 Conception : l'équipe Quelvane Réalisé avec des fonds publics."
-step Return "A propos boîte de dialogue $credits" "OK bouton." &&
-    pass "the About box is a dialog, its texts read, its OK button focused"
-# Back in the window, a window of its own, which Orca may say, and under a
-# window manager the backdrop that holds it too.
-maybe_first "Quelvane cadre."
-step Return "Schéma tableau de bord." "Départ bouton." "Cliquer ici pour lancer la simulation." &&
-    pass "closing the About box puts the focus back where it was"
+# Twice: the box opened again is the same, held where the first one was.
+for time in first second; do
+    step alt+i "Obtenir de l'aide F1."
+    step Down "A propos de ce logiciel."
+    maybe_first "Schéma tableau de bord." "Oscilloscope tableau de bord." "Écran de l'oscilloscope : vide image."
+    step Return "A propos boîte de dialogue $credits" "OK bouton." &&
+        pass "the About box opened a $time time is a dialog, its texts read, its OK button focused"
+    # Back in the window, said once, and the focus where it was, said once.
+    step Return "Quelvane cadre." "Schéma tableau de bord." "Départ bouton." "Cliquer ici pour lancer la simulation." &&
+        pass "closing it puts the focus back where it was, and Orca says so once"
+done
 
 # --- The pop-up menu at the focused control ---------------------------------------
 # The window is said active again once the pop-up has the keyboard.
