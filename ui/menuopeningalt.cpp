@@ -35,8 +35,9 @@ bool MenuOpeningAlt::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
-        // Only the bridge's copies come late; the keys it holds back reach
-        // this filter too, before or after the bridge has seen them.
+        // Only the bridge's copies, posted, come late. The presses it holds
+        // back may pass this filter first, as they are made, on their way to
+        // being held.
         if (event->spontaneous() || !m_altOnItsWay)
             break;
         // The copies come in order: any other key after Alt means that Alt
