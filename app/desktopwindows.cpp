@@ -58,6 +58,15 @@ void setWindowClass(xcb_connection_t *connection, xcb_window_t window)
         uint32_t(2 * length), value);
 }
 
+// One of the program's windows as Qt knows it now; a window Qt has destroyed
+// (a menu's, once closed) is not.
+bool isQtWindow(xcb_window_t id)
+{
+    const QWindowList windows = QGuiApplication::allWindows();
+    return std::any_of(windows.begin(), windows.end(),
+        [id](const QWindow *window) { return window->handle() && xcb_window_t(window->winId()) == id; });
+}
+
 QIcon programIcon()
 {
     QIcon icon;
@@ -201,6 +210,21 @@ bool DesktopWindows::nativeEventFilter(const QByteArray &, void *message, qintpt
         return false;
     }
     switch (type) {
+    case XCB_KEY_PRESS:
+    case XCB_KEY_RELEASE: {
+        // A menu holds the keyboard while it is open, and its window gets
+        // every key, up to the moment the X server learns that the menu has
+        // closed. Keys typed straight after the one that closes it (Échap
+        // then Alt+F4, at once, on a busy machine) can so reach a window that
+        // Qt has destroyed by the time it reads them, and Qt drops them. They
+        // belong to the window the keyboard has gone back to, as they would
+        // have gone had the program been quicker.
+        auto *key = static_cast<xcb_key_press_event_t *>(message);
+        if (!isQtWindow(key->event))
+            if (QWindow *focus = QGuiApplication::focusWindow())
+                key->event = xcb_window_t(focus->winId());
+        return false;
+    }
     case XCB_MAP_NOTIFY:
         if (reinterpret_cast<const xcb_map_notify_event_t *>(event)->window == backdrop)
             m_shown = true;

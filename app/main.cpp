@@ -55,7 +55,7 @@ int main()
     char *arguments[] = {programName, nullptr};
     QApplication app(argumentCount, arguments);
     releaseStartupMessages();
-    bus.keepQtOffItUnlessItAnswered();
+    bus.giveQtOnlyWhatAnswered();
     QApplication::setApplicationName(QStringLiteral("Quelvane"));
     app.setProperty("helpFile", QStringLiteral("TALMIRE.HLP"));
     ui::installFrenchTranslation(app);
@@ -67,6 +67,7 @@ int main()
     ecranNoir.setSimulationWindow(&form);
     form.setAboutBox(&about);
     new DesktopWindows(ecranNoir, form, about);
+    bus.settleQtBridge();
 
     ecranNoir.showFullScreen();
     ecranNoir.activateWindow();

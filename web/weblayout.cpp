@@ -210,14 +210,8 @@ void texts(Json &j)
     for (std::string_view name : sim::kOnScreenOnly)
         j.value(name);
     j.end(']');
-    j.key("neuronNames").begin('[');
-    for (int n = 1; n <= sim::kNeuronCount; ++n)
-        j.value(sim::neuronName(n));
-    j.end(']');
-    j.key("neuronStates").begin('[');
-    for (int state = 0; state < 3; ++state)
-        j.value(sim::neuronStateText(state));
-    j.end(']');
+    // A neuron's and the electrode's names say their states, and are what a
+    // change says.
     j.key("neuronChanges").begin('[');
     for (int n = 1; n <= sim::kNeuronCount; ++n) {
         j.begin('[');
@@ -226,10 +220,7 @@ void texts(Json &j)
         j.end(']');
     }
     j.end(']');
-    j.field("electrodeName", sim::kElectrodeName);
     // Indexed by ElectrodeAtSoma: 0 on the axon, 1 at the cell body.
-    j.key("electrodePlaces").begin('[').value(sim::electrodePlaceText(false));
-    j.value(sim::electrodePlaceText(true)).end(']');
     j.key("electrodeMoves").begin('[').value(sim::electrodeMoveSentence(false));
     j.value(sim::electrodeMoveSentence(true)).end(']');
     constexpr std::array<sim::MusclePicture, 2> muscles

@@ -55,7 +55,7 @@ spoken() { sed -n -E "s/^.* - SPEECH OUTPUT: '(.*)'( voice=[a-z]+)? ?\{.*$/\1/p"
 # the one before; Orca's whole log is kept to see why.
 orca_failed() {
     fail "$1"
-    cp "$log" "${E2E_ARTIFACTS:-/tmp}/quelvane-orca-failure.log" 2>/dev/null
+    cp "$log" "${E2E_ARTIFACTS:-/tmp}/quelvane-orca-failure-$(basename "$0" .sh)${context:+-$context}.log" 2>/dev/null
     finish
 }
 # heard SENTENCE: waits until Orca has said it (once more than $2 times, 0 if not given).
@@ -68,7 +68,7 @@ heard() {
     orca_failed "Orca never said « $1 »; it said:
 $(spoken | tail -n 5)"
 }
-# step KEY SENTENCE...: presses a key, waits until Orca says the last sentence
+# step KEY SENTENCE...: presses a key (press), waits until Orca says the last sentence
 # and then goes quiet, and checks that what it said meanwhile is exactly
 # those sentences, in order. A menu's command comes as the menu closes: Orca
 # may say first where the focus goes back to, then what the command shows;
@@ -76,11 +76,27 @@ $(spoken | tail -n 5)"
 # once or more, or not at all.
 first=()
 maybe_first() { first=("$@"); }
+# press KEY: as a person presses it, the modifiers first and let go of last
+# (xdotool's own key lets go of them first: Orca then took the letter of
+# Alt+I, let go of alone, for its own command, and ignored the focus).
+press() {
+    local mods=() m
+    IFS=+ read -r -a mods <<<"$1"
+    local key="${mods[-1]}"
+    unset 'mods[-1]'
+    if [ ${#mods[@]} -eq 0 ]; then
+        xdotool key "$key"
+        return
+    fi
+    local up=()
+    for m in "${mods[@]}"; do up=("$m" "${up[@]}"); done
+    xdotool keydown "${mods[@]}" key "$key" keyup "${up[@]}"
+}
 step() {
     local key="$1" before said last n
     shift
     before="$(spoken | wc -l)"
-    xdotool key "$key"
+    press "$key"
     last="${*: -1}"
     for _ in $(seq "$patience"); do
         spoken | tail -n +$((before + 1)) | grep -x -F "$last" >/dev/null && break

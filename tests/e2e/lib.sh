@@ -54,7 +54,11 @@ pass() {
 
 # -noreset: a server that resets when its last client leaves refuses the
 # next program started a moment later. -wr: a white root, so that black on
-# the screen is the backdrop's.
+# the screen is the backdrop's. -displayfd: the server takes the first number
+# whose abstract socket is free in this network namespace, and so, in a
+# namespace of its own, the number of a server outside, whose socket file in
+# /tmp/.X11-unix it replaces: a test run in another network namespace is given
+# a /tmp/.X11-unix of its own (package/sourcetarball.sh).
 Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp -noreset -wr 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done

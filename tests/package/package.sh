@@ -49,8 +49,10 @@ odd="$(dpkg-deb -c "$deb" | grep -v -E '^(drwxr-xr-x|-rw-r--r--|-rwxr-xr-x) root
 ar tv "$deb" | grep -v '^rw-r--r-- 0/0 ' >/dev/null && problem "under umask 077, the archive's members: $(ar tv "$deb")"
 
 depends="$(dpkg-deb -f "$deb" Depends)"
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation2; do
-    grep -q "$needed" <<<"$depends" || problem "the package does not depend on $needed ($depends)"
+# The program uses Qt's private interface, which a Qt of another version may
+# not have: dpkg-shlibdeps ties it to the version it was built with.
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation2 "qt6-base-abi (= "; do
+    grep -qF "$needed" <<<"$depends" || problem "the package does not depend on $needed ($depends)"
 done
 # Qt's French key names are recommended: the program does without them.
 grep -q qt6-translations-l10n <<<"$depends" && problem "the package depends on qt6-translations-l10n ($depends)"

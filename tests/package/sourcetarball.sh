@@ -74,11 +74,18 @@ for tool in apt-get apt aptitude sudo npm npx pip pip3 curl wget; do
     chmod +x "$installers/$tool"
 done
 # The same user (unshare -r maps it) in namespaces of its own: one with no
-# network but its loopback, one where HOME is mounted read-only.
+# network but its loopback, one where HOME is mounted read-only and X servers
+# have a socket folder of their own. An X server that picks its own number
+# (-displayfd, as the tests' do) sees only the abstract sockets of its own
+# network namespace: in a namespace of its own, with the /tmp/.X11-unix of
+# the machine, it would take the number of a server of the tests running
+# beside, replace that server's socket file and remove it when it ends,
+# cutting off the clients that connect through the file (WebKit's sandboxed
+# page).
 isolate=(unshare -mn)
 [ "$(id -u)" -eq 0 ] || isolate=(unshare -rmn)
 if "${isolate[@]}" true 2>/dev/null; then
-    isolated="no network, HOME read-only"
+    isolated="no network, HOME read-only, X servers' sockets apart"
 else
     isolate=()
     isolated="with the network (no namespace could be made here), HOME=/nonexistent"
@@ -92,6 +99,8 @@ as_debian_builds() (
         if [ -n "$QUELVANE_ISOLATED" ]; then
             ip link set lo up 2>/dev/null
             mount -t tmpfs -o ro,size=4k,mode=0555 quelvane-home "$HOME" || exit 1
+            mkdir -p -m 1777 /tmp/.X11-unix &&
+                mount -t tmpfs -o size=64k,mode=1777 quelvane-x11 /tmp/.X11-unix || exit 1
         fi
         exec "$@"' bash "$@"
 )
@@ -138,6 +147,30 @@ grep -E -q "web-page [.]+[ *]+${expected_page}" "$scratch/ctest-skips.log" &&
 }
 [ ! -s "$scratch/installed.log" ] && pass "no test installed or downloaded anything" ||
     fail "tests called installers: $(cat "$scratch/installed.log")"
+
+# An X server started there as the end-to-end tests start theirs, on the
+# number it picks, has its socket file in that folder alone: the machine's
+# /tmp/.X11-unix, where the servers of the tests beside have theirs, never
+# sees it, whatever number it took.
+if [ -n "$QUELVANE_ISOLATED" ] && command -v Xvfb >/dev/null; then
+    apart="$scratch/x-apart"
+    mkdir "$apart"
+    as_debian_builds bash -c '
+        Xvfb -displayfd 3 -nolisten tcp 3>"$1/number" 2>/dev/null &
+        for _ in $(seq 100); do [ -s "$1/number" ] && break; sleep 0.1; done
+        stat -c "%d %i" "/tmp/.X11-unix/X$(cat "$1/number")" >"$1/inside"
+        for _ in $(seq 100); do [ -e "$1/seen" ] && break; sleep 0.1; done
+        kill $! && wait $!' bash "$apart" &
+    inner=$!
+    for _ in $(seq 100); do [ -s "$apart/inside" ] && break; sleep 0.1; done
+    number="$(cat "$apart/number" 2>/dev/null)"
+    outside="$(stat -c '%d %i' "/tmp/.X11-unix/X$number" 2>/dev/null)"
+    touch "$apart/seen"
+    wait "$inner"
+    [ -s "$apart/inside" ] && [ "$outside" != "$(cat "$apart/inside")" ] &&
+        pass "there, an X server on the number it picks (:$number) has its socket file out of the machine's /tmp/.X11-unix" ||
+        fail "there, an X server's socket file (:${number:-none}) is in the machine's /tmp/.X11-unix"
+fi
 
 # The same sources built in another folder, by a builder whose umask keeps
 # everything private, and without the tests, make the same package byte for

@@ -21,7 +21,9 @@ const shown = (page, id) => page.evaluate((elementId) => {
         return false;
     const style = getComputedStyle(element);
     const r = element.getBoundingClientRect();
-    return style.display !== 'none' && style.visibility !== 'hidden' && r.width > 0 && r.height > 0;
+    // The window behind the About box stays for screen readers, unseen.
+    return style.display !== 'none' && style.visibility !== 'hidden' && style.opacity !== '0' && r.width > 0
+        && r.height > 0;
 }, id);
 
 const scope = (page) => canvasPixels(page, 'Oscillo');

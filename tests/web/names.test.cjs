@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What a screen reader finds on the page, read from the browser's own
-// accessibility tree: the controls are buttons named as on the desktop, their
-// states follow the scene, each press says what it changed, and the muscle and
-// the oscilloscope say what they show.
+// accessibility tree: the controls are buttons named for what they are, the
+// neurons' and the electrode's names with their states, which follow the
+// scene, each press says what it changed, and the muscle and the oscilloscope
+// say what they show.
 
 'use strict';
 
@@ -23,12 +24,15 @@ async function node(page, id) {
 
 const said = (page) => page.evaluate(() => document.getElementById('announce').textContent.trim());
 
+// A state is never a description: Firefox tells a reader of a changed
+// description only when the reader next reads it (Orca then said the new
+// state twice when the focus came back, and nothing at the change).
 const kControls = [
     // id, name, description, pressable
-    ['Shape1', 'Neurone 1', 'inactif', true],
-    ['Shape3', 'Neurone 3', 'inactif', true],
-    ['Shape5', 'Neurone 5', 'inactif', true],
-    ['Elect', 'Électrode', 'sur le corps cellulaire du motoneurone', true],
+    ['Shape1', 'Neurone 1 : inactif', null, true],
+    ['Shape3', 'Neurone 3 : inactif', null, true],
+    ['Shape5', 'Neurone 5 : inactif', null, true],
+    ['Elect', 'Électrode sur le corps cellulaire du motoneurone', null, true],
     ['ButDepart', 'Départ', 'Cliquer ici pour lancer la simulation', true],
     ['ButEffacer', 'Effacer l\'écran', null, true],
     ['ButSortir', 'Quitter ce module', null, true],
@@ -44,8 +48,7 @@ describe('names and states for screen readers', () => {
             const n = await node(page, id);
             assert.equal(n.role, 'button', `${id} role`);
             assert.equal(n.name, name, `${id} name`);
-            if (description)
-                assert.equal(n.description, description, `${id} description`);
+            assert.equal(n.description || null, description, `${id} description`);
             assert.equal(!n.disabled, pressable, `${id} ${pressable ? 'enabled' : 'disabled'}`);
         }
         const moton = await node(page, 'ShapeMoton');
@@ -55,26 +58,27 @@ describe('names and states for screen readers', () => {
 
     test('a press changes its own control and says it once, by mouse and by keyboard', async () => {
         await click(page, 'Shape3');
-        assert.equal((await node(page, 'Shape3')).description, 'excitateur');
+        assert.equal((await node(page, 'Shape3')).name, 'Neurone 3 : excitateur');
         assert.equal(await said(page), 'Neurone 3 : excitateur');
         for (const other of ['Shape1', 'Shape2', 'Shape4', 'Shape5'])
-            assert.equal((await node(page, other)).description, 'inactif', other);
+            assert.equal((await node(page, other)).name, `Neurone ${other.slice(-1)} : inactif`, other);
         await click(page, 'Shape3');
-        assert.equal((await node(page, 'Shape3')).description, 'inhibiteur');
+        assert.equal((await node(page, 'Shape3')).name, 'Neurone 3 : inhibiteur');
         assert.equal(await said(page), 'Neurone 3 : inhibiteur');
         await click(page, 'Elect');
-        assert.equal((await node(page, 'Elect')).description, 'sur l\'axone du motoneurone');
+        assert.equal((await node(page, 'Elect')).name, 'Électrode sur l\'axone du motoneurone');
         assert.equal(await said(page), 'Électrode sur l\'axone du motoneurone');
-        // From the keyboard the change is the focused control's own, which the
-        // reader on it reads out: the live region says nothing more.
+        // From the keyboard the change is said the same, in the live region:
+        // readers leave the focused control's new name unsaid.
         assert.equal(await page.evaluate(() => document.activeElement.id), 'Shape1');
         await page.keyboard.press('Space');
-        assert.equal((await node(page, 'Shape1')).description, 'excitateur');
-        assert.equal(await said(page), 'Électrode sur l\'axone du motoneurone');
+        assert.equal((await node(page, 'Shape1')).name, 'Neurone 1 : excitateur');
+        assert.equal((await node(page, 'Shape1')).description || null, null);
+        assert.equal(await said(page), 'Neurone 1 : excitateur');
         await page.keyboard.press('Tab');
         await page.keyboard.press('Space');
-        assert.equal((await node(page, 'Shape2')).description, 'excitateur');
-        assert.equal(await said(page), 'Électrode sur l\'axone du motoneurone');
+        assert.equal((await node(page, 'Shape2')).name, 'Neurone 2 : excitateur');
+        assert.equal(await said(page), 'Neurone 2 : excitateur');
     });
 
     test('the muscle and the oscilloscope are named with what they show, and clearing is said', async () => {

@@ -4,6 +4,12 @@
 // The About box, a modal dialog in the window's place, built from its own
 // layout tree. open() shows it with the focus on OK, close() gives the
 // window back with its focus; key(e) takes every key while it shows.
+//
+// Meanwhile the window is behind it, unseen and out of the pointer's way,
+// but still there for screen readers, with the menu the box was chosen from
+// still open: a reader tells that the focus has entered a dialog only when
+// what it came from is still there to compare (Orca, in Chromium and in
+// Firefox, read « OK bouton » alone when the window went away with it).
 function pageAbout(layout, state, m) {
     const { root, form, byName, element, applyFont, build } = m.view;
 
@@ -26,7 +32,7 @@ function pageAbout(layout, state, m) {
     function openAbout() {
         m.hints.hide();
         state.focusBeforeAbout = form.contains(document.activeElement) ? document.activeElement : null;
-        form.hidden = true;
+        form.classList.add('behind');
         about.hidden = false;
         state.aboutShown = true;
         m.fit.fit();
@@ -36,12 +42,16 @@ function pageAbout(layout, state, m) {
         if (!state.aboutShown)
             return;
         about.hidden = true;
-        form.hidden = false;
+        form.classList.remove('behind');
         state.aboutShown = false;
         m.fit.fit();
-        if (state.focusBeforeAbout && !state.focusBeforeAbout.closest('.menu'))
+        // A menu it was chosen from gives the focus back to where it was
+        // before the menu opened.
+        m.menus.close();
+        if (state.focusBeforeAbout && document.contains(state.focusBeforeAbout)
+            && !state.focusBeforeAbout.closest('.menu'))
             state.focusBeforeAbout.focus({ preventScroll: true });
-        else
+        else if (document.activeElement === ok)
             ok.blur();
     }
     function aboutKey(e) {

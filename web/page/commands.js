@@ -8,24 +8,19 @@ function pageCommands(core, layout, state, m) {
     const { byName, root, hint, announce } = m.view;
     const texts = layout.texts;
 
-    // A change is said once: the focused control's own new state is read
-    // out by the reader on it (browsers tell of a focused control's changed
-    // description), any other change in the live region.
-    function sayChangeOf(control, sentence) {
-        if (document.activeElement !== control)
-            m.window.say(sentence);
-    }
+    // A change is said once, in the live region, whatever has the focus:
+    // the control's new name (window.js) is read when it is next reached.
     function pressNeuron(n) {
         core._quelvane_shape_mouse_down(n);
         m.pictures.refreshScene();
         m.window.describeScene();
-        sayChangeOf(byName[layout.neurons[n - 1]], texts.neuronChanges[n - 1][core._quelvane_neuron_state(n)]);
+        m.window.say(texts.neuronChanges[n - 1][core._quelvane_neuron_state(n)]);
     }
     function pressElect() {
         core._quelvane_elect_mouse_down();
         m.pictures.refreshScene();
         m.window.describeScene();
-        sayChangeOf(byName.Elect, texts.electrodeMoves[core._quelvane_electrode_at_soma() ? 1 : 0]);
+        m.window.say(texts.electrodeMoves[core._quelvane_electrode_at_soma() ? 1 : 0]);
     }
     // A hotspot pressed, by a click, a tap or the keyboard.
     function press(hotspot) {

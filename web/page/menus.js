@@ -59,12 +59,23 @@ function pageMenus(layout, state, m) {
         return shown.replace('Suppr', 'Delete').replace('Maj', 'Shift').replace('Ctrl', 'Control');
     }
 
+    // Clicks are heard by the menus and the buttons themselves, never by the
+    // window around them: browsers tell screen readers that whatever lies
+    // inside an element that hears clicks is clickable, and the
+    // oscilloscope's screen and the muscle were said « cliquable ».
+    function onMenuClick(e) {
+        const item = e.target.closest('.menuitem');
+        if (item && state.windowEnabled && !state.aboutShown)
+            choose(item);
+    }
+
     function newMenu(id, label) {
         const menu = element('div', id, 'menu');
         menu.setAttribute('role', 'menu');
         if (label)
             menu.setAttribute('aria-label', label);
         menu.hidden = true;
+        menu.addEventListener('click', onMenuClick);
         form.appendChild(menu);
         return menu;
     }
@@ -203,7 +214,9 @@ function pageMenus(layout, state, m) {
             return;
         }
         const command = item.dataset.command;
-        closeMenus();
+        // The About box closes the menu as it closes itself (about.js).
+        if (command !== 'about')
+            closeMenus();
         m.commands.run(command);
     }
 
@@ -243,11 +256,6 @@ function pageMenus(layout, state, m) {
             }
         }
     });
-    form.addEventListener('click', (e) => {
-        const item = e.target.closest('.menuitem');
-        if (item && state.windowEnabled)
-            choose(item);
-    });
     // A press outside an open menu closes it and does nothing else, as on
     // the desktop: neither the press nor the click it ends reaches the window.
     let swallowing = false;
@@ -260,18 +268,20 @@ function pageMenus(layout, state, m) {
             e.stopPropagation();
         }
     }, true);
-    for (const type of ['pointerup', 'click']) {
-        form.addEventListener(type, (e) => {
-            if (!swallowing)
-                return;
-            if (type === 'click' || e.buttons === 0)
-                swallowing = type === 'pointerup' && e.button === 0;
-            e.preventDefault();
-            e.stopPropagation();
-        }, true);
+    function swallow(e) {
+        if (!swallowing)
+            return;
+        if (e.type === 'click' || e.buttons === 0)
+            swallowing = e.type === 'pointerup' && e.button === 0;
+        e.preventDefault();
+        e.stopImmediatePropagation();
     }
+    form.addEventListener('pointerup', swallow, true);
+    // Of the window's components only its buttons act on a click.
+    for (const button of form.querySelectorAll('.button'))
+        button.addEventListener('click', swallow, true);
     document.addEventListener('pointerdown', (e) => {
-        if (state.openMenus.length && !form.contains(e.target))
+        if (state.openMenus.length && !form.contains(e.target) && !state.aboutShown)
             closeMenus();
     });
 

@@ -92,13 +92,17 @@ function pagePointer(state, m) {
     form.addEventListener('pointerdown', () => {
         clickAfterLongPress = false;
     }, true);
-    form.addEventListener('click', (e) => {
-        if (clickAfterLongPress && !e.target.closest('.menu')) {
-            clickAfterLongPress = false;
-            e.preventDefault();
-            e.stopPropagation();
-        }
-    }, true);
+    // Of the window's components only its buttons act on a click; each hears
+    // its own, as the menus do theirs (menus.js).
+    for (const button of form.querySelectorAll('.button')) {
+        button.addEventListener('click', (e) => {
+            if (clickAfterLongPress) {
+                clickAfterLongPress = false;
+                e.preventDefault();
+                e.stopImmediatePropagation();
+            }
+        }, true);
+    }
     document.addEventListener('contextmenu', (e) => e.preventDefault());
 
     return {};

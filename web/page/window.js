@@ -29,15 +29,17 @@ function pageWindow(core, layout, state, m, page) {
         byName.Image1.setAttribute('aria-hidden', 'true');
     }
 
+    // A control's state is part of its name (« Neurone 3 : excitateur »),
+    // never its description: Firefox tells a reader of a description that
+    // changed only once the reader next reads it, so that Orca said nothing
+    // at the change and the new state twice when the focus came back. A
+    // reader leaves the focused control's new name unsaid; the live region
+    // says the change (commands.js).
     function describeScene() {
-        for (let n = 1; n <= 5; ++n) {
-            const e = byName[layout.neurons[n - 1]];
-            e.setAttribute('aria-label', texts.neuronNames[n - 1]);
-            e.setAttribute('aria-description', texts.neuronStates[core._quelvane_neuron_state(n)]);
-        }
-        byName.Elect.setAttribute('aria-label', texts.electrodeName);
-        byName.Elect.setAttribute('aria-description',
-            texts.electrodePlaces[core._quelvane_electrode_at_soma() ? 1 : 0]);
+        for (let n = 1; n <= 5; ++n)
+            byName[layout.neurons[n - 1]].setAttribute('aria-label',
+                texts.neuronChanges[n - 1][core._quelvane_neuron_state(n)]);
+        byName.Elect.setAttribute('aria-label', texts.electrodeMoves[core._quelvane_electrode_at_soma() ? 1 : 0]);
     }
 
     // The same sentence twice is told twice: it is changed by a trailing

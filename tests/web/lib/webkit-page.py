@@ -16,7 +16,8 @@ result is a string), {"id": N, "op": "sync"} (the X events sent so far
 handled, then two frames drawn), {"id": N, "op": "zoom", "level": Z} (the
 page zoom, as a browser's zoom command sets it), {"id": N, "op": "close"}. Answers:
 {"id": N, "value": V} or {"id": N, "error": E}; and unasked
-{"event": "ready", "window": XID}, {"event": "console", "text": T}."""
+{"event": "ready", "window": XID}, {"event": "console", "text": T},
+{"event": "ended", "reason": R} (the page's web process ended)."""
 
 import json
 import os
@@ -89,13 +90,29 @@ def main():
     view.connect("load-changed", on_load)
     view.connect("load-failed", on_load_failed)
 
+    # A call still waiting when the page's web process ends (it crashed, or
+    # lost the X server) is given WebKit's "Unsupported result type", and so is
+    # every call after: what is answered then is why.
+    ended = []
+
+    def on_terminated(_view, reason):
+        ended.append(f"the page's web process ended ({reason.value_nick})")
+        send({"event": "ended", "reason": ended[0]})
+
+    view.connect("web-process-terminated", on_terminated)
+
     def evaluate(ident, body):
         def done(v, result):
             try:
                 value = v.call_async_javascript_function_finish(result)
-                send({"id": ident, "value": value.to_string()})
             except GLib.Error as error:
-                send({"id": ident, "error": error.message})
+                # The termination is told after the calls it cut short.
+                GLib.idle_add(lambda: send({"id": ident, "error": ended[0] if ended else error.message}) and False)
+                return
+            if value.is_string():
+                send({"id": ident, "value": value.to_string()})
+            else:
+                send({"id": ident, "error": f"the script gave {value.to_string()}, not a string"})
         view.call_async_javascript_function(body, -1, None, None, None, None, done)
 
     def command(message):

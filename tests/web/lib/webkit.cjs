@@ -134,17 +134,13 @@ class WebKitPage {
     }
 
     async start() {
-        // WebKit's sandbox gives the page's process a network namespace of
-        // its own, where the X server's abstract socket cannot be seen: it
-        // would connect through /tmp/.X11-unix/XN alone. An Xvfb -displayfd
-        // in another network namespace (a build under unshare -n, side by
-        // side with this one) takes the same number, as it sees no abstract
-        // socket there, replaces that file and removes it when it ends; the
-        // page's process then fails with "cannot open display". Out of the
-        // sandbox it shares the tests' namespace and the abstract socket,
-        // which no other server can take; what it draws is the same.
+        // In WebKit's sandbox, as in a browser: its own network namespace,
+        // where the page's process reaches the X server by its socket file in
+        // /tmp/.X11-unix. No test's X server can replace that file: a build
+        // in a network namespace of its own has a socket folder of its own
+        // (tests/package/sourcetarball.sh).
         const env = { ...process.env, DISPLAY: this.browser.display, GDK_SCALE: String(this.density),
-            GDK_BACKEND: 'x11', NO_AT_BRIDGE: '1', GTK_A11Y: 'none', WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS: '1' };
+            GDK_BACKEND: 'x11', NO_AT_BRIDGE: '1', GTK_A11Y: 'none' };
         this.process = spawn('/usr/bin/python3', [path.join(__dirname, 'webkit-page.py'),
             String(this.width), String(this.height)], { env, stdio: ['pipe', 'ignore', 'pipe', 'pipe'] });
         this.stderr = '';
@@ -163,6 +159,8 @@ class WebKitPage {
                 else if (message.event === 'console')
                     for (const f of this.listeners.pageerror)
                         f(new Error(message.text));
+                else if (message.event === 'ended')
+                    this.ended = `${message.reason}${this.browser.serverEnded()}`;
                 else
                     this.answer(message);
             }
@@ -186,7 +184,7 @@ class WebKitPage {
             return;
         this.waiting.delete(message.id);
         if ('error' in message)
-            waiter.reject(new Error(message.error));
+            waiter.reject(new Error(this.ended ? `${this.ended}: ${message.error}` : message.error));
         else
             waiter.resolve(message.value);
     }

@@ -1,0 +1,180 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 L'équipe Quelvane
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The screen reader of Debian's desktops, Orca, in French, listening to the web
+# page in a real browser (chromium or Firefox ESR, on a screen of its own, with
+# a new profile) while a learner does the exercise from the keyboard alone, in
+# Orca's browse mode, as a page opens: the keyboard on neuron 1, each change
+# said once, a run and its result got back from the oscilloscope, the scene's
+# summary, a menu of the bar opened and an item chosen, the About box said as
+# a dialog and the focus back where it was, the pop-up menu on its first item.
+# What Orca says after each key is read from its log and checked word for
+# word; the whole of it is printed.
+#   orca-page.sh chromium|firefox PAGE
+set -uo pipefail
+
+engine="$1"
+page="$2"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+# shellcheck source=common.sh
+source "$here/common.sh"
+# shellcheck source=orcalib.sh
+source "$here/orcalib.sh"
+case "$engine" in
+chromium) needs chromium ;;
+firefox) needs firefox-esr ;;
+*) echo "FAIL: no browser called $engine" >&2 && exit 1 ;;
+esac
+[ -f "$page" ] || skip "the page $page was not built (see the web-page test)"
+on_private_bus "$@"
+
+# shellcheck source=../e2e/lib.sh
+source "$here/../e2e/lib.sh"
+bus_knows_display
+context="$engine"
+start_orca
+
+# The browser in a process group of its own, ended whole with the test.
+browser_pid=""
+stop_browser() {
+    [ -n "$browser_pid" ] || return 0
+    kill -- -"$browser_pid" 2>/dev/null
+    for _ in $(seq 50); do kill -0 -- -"$browser_pid" 2>/dev/null || break; sleep 0.1; done
+    kill -KILL -- -"$browser_pid" 2>/dev/null
+    wait "$browser_pid" 2>/dev/null
+    browser_pid=""
+}
+trap 'stop_browser; stop_orca; cleanup' EXIT
+
+# A new profile that asks nothing and offers nothing (no first-run pages, no
+# translation of a French page for a browser without French), and goes to
+# no network; the page given on the command line, as a teacher opens it.
+profile="$work/profile"
+mkdir -p "$profile/Default"
+url="file://$(cd "$(dirname "$page")" && pwd)/$(basename "$page")"
+case "$engine" in
+chromium)
+    echo '{"translate": {"enabled": false}, "browser": {"has_seen_welcome_page": true}}' >"$profile/Default/Preferences"
+    flags=(--user-data-dir="$profile" --no-first-run --no-default-browser-check --disable-background-networking
+        --disable-component-update --disable-sync --disable-gpu --password-store=basic
+        --window-position=0,0 --window-size="$width,$height"
+        # Its pages' accessibility on from the start, as a screen reader
+        # running would turn it on.
+        --force-renderer-accessibility)
+    # Chromium's sandbox refuses to start as root; anyone else keeps it.
+    [ "$(id -u)" -eq 0 ] && flags+=(--no-sandbox)
+    setsid chromium "${flags[@]}" "$url" >"$work/browser.log" 2>&1 &
+    ;;
+firefox)
+    cat >"$profile/user.js" <<'EOF'
+user_pref("browser.shell.checkDefaultBrowser", false);
+user_pref("browser.startup.homepage_override.mstone", "ignore");
+user_pref("browser.startup.page", 0);
+user_pref("startup.homepage_welcome_url", "");
+user_pref("startup.homepage_welcome_url.additional", "");
+user_pref("browser.aboutwelcome.enabled", false);
+user_pref("browser.newtabpage.enabled", false);
+user_pref("browser.newtab.preload", false);
+user_pref("browser.translations.enable", false);
+user_pref("browser.sessionstore.resume_from_crash", false);
+user_pref("datareporting.policy.dataSubmissionEnabled", false);
+user_pref("toolkit.telemetry.reportingpolicy.firstRun", false);
+user_pref("app.update.enabled", false);
+user_pref("app.normandy.enabled", false);
+user_pref("extensions.update.enabled", false);
+user_pref("browser.search.update", false);
+user_pref("network.captive-portal-service.enabled", false);
+user_pref("network.connectivity-service.enabled", false);
+EOF
+    # Its accessibility on, as on a desktop with a screen reader.
+    GNOME_ACCESSIBILITY=1 MOZ_CRASHREPORTER_DISABLE=1 setsid firefox-esr --no-remote --new-instance \
+        --profile "$profile" -width "$width" -height "$height" "$url" >"$work/browser.log" 2>&1 &
+    ;;
+esac
+browser_pid=$!
+
+# The page loaded, Orca reads it through from where the keyboard is, neuron 1
+# (what it reads through is logged without a voice); or, where the module
+# came after the browser had said the page was loaded (its core is compiled
+# meanwhile), Orca reads the page as it was, then says where the focus went.
+heard "Chargement de Quelvane terminé."
+read_through() { sed -n -E "s/^.* - SPEECH OUTPUT: '(.*)'$/\1/p" "$log"; }
+start=""
+for _ in $(seq "$patience"); do
+    [ "$(read_through | head -n 1)" = "Neurone 1 : inactif" ] && start="reads from neuron 1" && break
+    spoken | grep -x -F "Neurone 1 : inactif bouton." >/dev/null && start="says the focus is on neuron 1" && break
+    sleep 0.1
+done
+[ -n "$start" ] || orca_failed "Orca neither read the page from neuron 1 nor said the focus was there; it read:
+$(read_through | head -n 5)
+and said:
+$(spoken | tail -n 5)"
+pass "the page opens with the keyboard on neuron 1: Orca $start"
+# Then nothing more, before the first key.
+n=-1
+for _ in $(seq 30); do
+    said="$(spoken | wc -l) $(read_through | wc -l)"
+    [ "$said" = "$n" ] && break
+    n="$said"
+    sleep 0.3
+done
+
+# --- Set-up: neurons 1 and 3 excitatory, the electrode on the axon ---------------
+step space "Neurone 1 : excitateur" && pass "Space on neuron 1: Orca says its new state, once"
+step Tab "Neurone 2 : inactif bouton."
+step Tab "Neurone 3 : inactif bouton."
+step space "Neurone 3 : excitateur"
+step shift+Tab "Neurone 2 : inactif bouton."
+step Tab "Neurone 3 : excitateur bouton." && pass "a changed neuron reached again says its state once"
+step Tab "Neurone 4 : inactif bouton."
+step Tab "Neurone 5 : inactif bouton."
+step Tab "Électrode sur le corps cellulaire du motoneurone bouton." && pass "the electrode says where it records"
+step Return "Électrode sur l'axone du motoneurone" && pass "Enter moves the electrode, and Orca says where"
+
+# --- A run on the axon, below threshold -------------------------------------------
+below="aucune variation du potentiel de membrane enregistrée au niveau de l'axone"
+step Tab "Départ bouton." "Cliquer ici pour lancer la simulation."
+step Return "Simulation en cours" "Résultat : $below ; le muscle reste relâché" &&
+    pass "Orca says the run starts, then its result once, with where it was recorded"
+
+# --- The result got back: the screen and the muscle, after Départ ----------------
+step Tab "Oscilloscope tableau de bord." "Écran de l'oscilloscope : $below image." &&
+    pass "Tab after Départ reaches the oscilloscope's screen, which says its trace and its place"
+step Tab "sortie du panneau." "Muscle relâché image." && pass "then the muscle, which says its state"
+step F2 "Neurones excitateurs : 1 et 3. Aucun neurone inhibiteur. Électrode sur l'axone du motoneurone. Dernier résultat : $below ; le muscle reste relâché" &&
+    pass "F2 says the whole scene and the last result"
+step shift+Tab "Oscilloscope tableau de bord." "Écran de l'oscilloscope : $below image."
+step Delete "Écran de l'oscilloscope effacé" && pass "clearing the screen is said"
+step shift+Tab "sortie du panneau." "Départ bouton." "Cliquer ici pour lancer la simulation."
+
+# --- A menu of the bar, the About box -------------------------------------------------
+# Orca in chromium reads a menu whole as it shows, then its focused item;
+# in Firefox it says the menu's name and the item. Either way the menu has
+# the focus, and Orca goes to its focus mode.
+if [ "$engine" = chromium ]; then
+    step alt+i "Aide menu." "Obtenir de l'aide F1." "A propos de ce logiciel." "Obtenir de l'aide F1." "Mode focus"
+else
+    step alt+i "sortie du panneau." "sortie du panneau." "Aide menu" "Obtenir de l'aide F1." "Mode focus"
+fi
+pass "Alt+I opens Aide on its first item, which Orca says, in focus mode"
+step Down "A propos de ce logiciel." && pass "Down goes to the menu's next item"
+step Return "A propos boîte de dialogue" "OK bouton." "Mode navigation" &&
+    pass "Return chooses it: the About box opens and Orca says it is a dialog"
+step Return "Simulation tableau de bord." "Schéma tableau de bord." "Départ bouton." "Cliquer ici pour lancer la simulation." &&
+    pass "closing it gives the focus back to Départ"
+
+# --- The pop-up menu at the focused control ---------------------------------------
+if [ "$engine" = chromium ]; then
+    step shift+F10 "Menu contextuel menu." "Enregistrer l'image de l'écran Ctrl+S." "Affichage réduit." "ouvre un menu" \
+        "Aide Maj+F1." "Quitter ce module Alt+F4." "Enregistrer l'image de l'écran Ctrl+S." "Mode focus"
+else
+    step shift+F10 "sortie du panneau." "sortie du panneau." "Menu contextuel menu" "Enregistrer l'image de l'écran Ctrl+S." "Mode focus"
+fi
+pass "Shift+F10 puts the focus on the pop-up menu's first item"
+step Escape "Simulation tableau de bord." "Schéma tableau de bord." "Départ bouton." "Cliquer ici pour lancer la simulation." "Mode navigation" &&
+    pass "Escape closes it, and the focus is back on Départ"
+
+echo "--- what Orca said, in order:"
+spoken
+echo "---"
+finish
