@@ -92,12 +92,14 @@ def main():
 
     # A call still waiting when the page's web process ends (it crashed, or
     # lost the X server) is given WebKit's "Unsupported result type", and so is
-    # every call after: what is answered then is why.
+    # every call after; a load waits for good: what is answered then is why.
     ended = []
 
     def on_terminated(_view, reason):
         ended.append(f"the page's web process ended ({reason.value_nick})")
         send({"event": "ended", "reason": ended[0]})
+        while pending_load:
+            send({"id": pending_load.pop(0), "error": ended[0]})
 
     view.connect("web-process-terminated", on_terminated)
 
