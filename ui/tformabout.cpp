@@ -91,7 +91,17 @@ TFormAbout::TFormAbout(QWidget *parent)
     connect(m_ok, &QPushButton::clicked, this, &TFormAbout::BitBtn1Click);
 }
 
-void TFormAbout::BitBtn1Click() { accept(); }
+void TFormAbout::BitBtn1Click()
+{
+    // Hidden, not closed: a closed dialog loses its native window, and the
+    // one made at its next showing would no longer be held inside the
+    // backdrop, where a window manager would frame it as a window of its
+    // own. Losing the window it was showing also cost the keyboard focus a
+    // moment after the box had given it back, which a screen reader heard as
+    // the window left and entered again.
+    setResult(QDialog::Accepted);
+    hide();
+}
 
 void TFormAbout::keyPressEvent(QKeyEvent *event)
 {

@@ -12,6 +12,7 @@
 #include "hotspot.h"
 #include "inputblocker.h"
 #include "keyboardaccess.h"
+#include "menuopeningalt.h"
 #include "musclepictures.h"
 #include "paletteimage.h"
 #include "pictureview.h"
@@ -341,6 +342,7 @@ void TFormQuelvane::buildMenus()
     bar->setPalette(barPalette);
     bar->setAutoFillBackground(true);
     bar->setFixedHeight(layout::kMenuBarHeight);
+    new MenuOpeningAlt(bar);
 
     QMenu *submenu = nullptr;
     for (const layout::MenuEntry &entry : layout::kMainMenu1) {

@@ -7,7 +7,11 @@
 # oscilloscope, the scene's summary, the screen cleared, the menus, the About
 # box opened and closed, the pop-up menu. What Orca says after each key is read
 # from its log and checked word for word; the whole of it is printed.
-#   orca.sh path/to/quelvane [openbox]
+# Under a window manager if one is named; with --deaf-session-bus, the program
+# (Orca not) started on a session bus that takes connections and never
+# answers, as a desktop's can be at login: it reaches the accessibility bus by
+# the address the screen names, and Orca must hear it all the same.
+#   orca.sh path/to/quelvane [openbox|xfwm4] [--deaf-session-bus]
 set -uo pipefail
 
 app="$1"
@@ -20,13 +24,31 @@ on_private_bus "$@"
 
 # shellcheck source=../e2e/lib.sh
 source "$here/../e2e/lib.sh"
+window_manager="" program_env=()
+for option in "${@:2}"; do
+    case "$option" in
+    --deaf-session-bus)
+        deaf_bus "$work/deaf-bus" || { echo "FAIL: the deaf bus did not start" >&2; exit 1; }
+        program_env=(env DBUS_SESSION_BUS_ADDRESS="unix:path=$work/deaf-bus")
+        ;;
+    *) window_manager="$option" ;;
+    esac
+done
 bus_knows_display
 # Under a window manager, as on a desktop, the program's windows are inside
-# its backdrop: the screen reader must hear the same there.
-[ "${2:-}" = openbox ] && under_openbox
+# its backdrop: the screen reader must hear the same there. (xfwm4 is on the
+# accessibility bus itself: Orca, as it starts, says its window, « fenêtre. »,
+# before the program's; nothing said before the program starts is checked.)
+[ -n "$window_manager" ] && under_window_manager "$window_manager"
 start_orca
+# Orca's start has started the accessibility bus, which names itself on the
+# screen: the program with a deaf session bus has nowhere else to find it.
+if [ ${#program_env[@]} -gt 0 ]; then
+    xprop -root AT_SPI_BUS 2>/dev/null | grep '^AT_SPI_BUS(STRING) = "unix:' >/dev/null ||
+        { echo "FAIL: the accessibility bus is not named on the screen" >&2; exit 1; }
+fi
 
-start_app || finish
+start_app "${program_env[@]}" || finish
 heard "Neurone 1 bouton." && heard "inactif." && pass "the window opens on neuron 1, and Orca says so"
 
 # --- Set-up: neurons 1 and 3 excitatory, the electrode on the axon ---------------
@@ -56,8 +78,23 @@ step Delete "notification Écran de l'oscilloscope effacé." && pass "clearing t
 step shift+Tab "Départ bouton." "Cliquer ici pour lancer la simulation."
 step Tab "Oscilloscope tableau de bord." "Écran de l'oscilloscope : vide image." && pass "the screen says it is empty"
 
-# --- Back on Départ ------------------------------------------------------------------
+# --- The menus, from Départ; the About box and back -------------------------------
 step shift+Tab "Départ bouton." "Cliquer ici pour lancer la simulation."
+step alt+f "Quitter Alt+F4." && pass "Alt+F: the menu's first item, and its shortcut"
+step Escape "Fichier."
+step Escape "Schéma tableau de bord." "Départ bouton." "Cliquer ici pour lancer la simulation."
+credits="dernière mise à jour : avril 2000 Conception : l'équipe Quelvane Réalisé avec des fonds publics."
+# Twice: the box opened again is the same, held where the first one was.
+for time in first second; do
+    step alt+i "Obtenir de l'aide F1."
+    step Down "A propos de ce logiciel."
+    maybe_first "Schéma tableau de bord." "Oscilloscope tableau de bord." "Écran de l'oscilloscope : vide image."
+    step Return "A propos boîte de dialogue $credits" "OK bouton." &&
+        pass "the About box opened a $time time is a dialog, its texts read, its OK button focused"
+    # Back in the window, said once, and the focus where it was, said once.
+    step Return "Quelvane cadre." "Schéma tableau de bord." "Départ bouton." "Cliquer ici pour lancer la simulation." &&
+        pass "closing it puts the focus back where it was, and Orca says so once"
+done
 
 # --- The pop-up menu at the focused control ---------------------------------------
 # The window is said active again once the pop-up has the keyboard.

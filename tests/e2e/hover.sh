@@ -4,14 +4,14 @@
 # A glyph button shaded under the pointer loses its shading once the pointer
 # has left it, also when a right-click on it opened the pop-up menu and the
 # menu then closed on a click, on one of its items or outside it.
-#   hover.sh path/to/quelvane [openbox]
+#   hover.sh path/to/quelvane [openbox|xfwm4]
 set -uo pipefail
 
 app="$1"
 # shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 # Also with the window inside the backdrop, under a window manager.
-[ "${2:-}" = openbox ] && under_openbox
+[ -n "${2:-}" ] && under_window_manager "$2"
 
 start_app || finish
 # button: name, its place in the window; and the ways the menu is closed.

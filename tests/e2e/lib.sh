@@ -22,12 +22,17 @@ xvfb_pid=""
 app_pid=""
 failures=0
 
-lone_wm_pid="" # a window manager started by under_openbox
+lone_wm_pid="" # a window manager started by under_window_manager
+lone_bus_pid="" # the session bus it started for it
+helper_pids=() # buses started by deaf_bus
 # The server is waited for: one that is still going away removes its socket
 # files on exit, and would take them from a new server given the same number.
 cleanup() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
     [ -n "$lone_wm_pid" ] && kill "$lone_wm_pid" 2>/dev/null && wait "$lone_wm_pid" 2>/dev/null
+    [ -n "$lone_bus_pid" ] && kill "$lone_bus_pid" 2>/dev/null && wait "$lone_bus_pid" 2>/dev/null
+    local p
+    for p in "${helper_pids[@]}"; do kill "$p" 2>/dev/null && wait "$p" 2>/dev/null; done
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
     rm -rf "$work"
 }
@@ -127,12 +132,47 @@ geometry() {
     HEIGHT="$(sed -n 's/.*Height: *//p' <<<"$info")"
 }
 
-# under_openbox: a window manager on the server, as on any desktop.
-under_openbox() {
-    needs openbox
-    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+# under_window_manager NAME: a window manager on the server, as on any
+# desktop: openbox, or xfwm4 (Xfce's). xfwm4 reads its settings through the
+# session bus, and would start a bus of its own, outliving the test, if there
+# were none: it is given one here then. Its compositor off: the screen read
+# back is what the programs draw.
+under_window_manager() {
+    needs "$1"
+    case "$1" in
+    openbox) openbox --sm-disable >"$work/openbox.log" 2>&1 & ;;
+    xfwm4)
+        if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+            needs dbus-daemon
+            dbus-daemon --session --nofork --address="unix:path=$work/wm-bus" 2>/dev/null &
+            lone_bus_pid=$!
+            export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/wm-bus"
+            for _ in $(seq "$patience"); do [ -S "$work/wm-bus" ] && break; sleep 0.1; done
+        fi
+        xfwm4 --compositor=off --sm-client-disable >"$work/xfwm4.log" 2>&1 &
+        ;;
+    *) echo "FAIL: no way to start window manager $1" >&2; exit 1 ;;
+    esac
     lone_wm_pid=$!
     for _ in $(seq "$patience"); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' >/dev/null && break; sleep 0.1; done
+}
+
+# deaf_bus SOCKET: a bus that takes every connection and never says a word,
+# ended with the test.
+deaf_bus() {
+    needs python3
+    python3 -c '
+import socket, sys
+server = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+server.bind(sys.argv[1])
+server.listen(16)
+held = []
+while True:
+    held.append(server.accept()[0])
+' "$1" &
+    helper_pids+=($!)
+    for _ in $(seq 100); do [ -S "$1" ] && return 0; sleep 0.1; done
+    return 1
 }
 
 # choose_window_managers NAME...: the window managers a test starts, in the

@@ -53,20 +53,6 @@ else
 fi
 
 # --- A bus that takes connections and never answers ---------------------------
-# deaf_bus SOCKET: a bus that takes every connection and never says a word.
-deaf_bus() {
-    python3 -c '
-import socket, sys
-server = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-server.bind(sys.argv[1])
-server.listen(16)
-held = []
-while True:
-    held.append(server.accept()[0])
-' "$1" &
-    helpers+=($!)
-    wait_for_socket "$1"
-}
 deaf="$work/deaf-bus"
 deaf_bus "$deaf"
 # A correctness bound, not a measure of speed: such a bus once held the

@@ -7,6 +7,7 @@
 #include "tformquelvane.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -35,6 +36,8 @@ private slots:
     void aWholeRunFromTheKeyboardDrawsWhatTheMouseDraws();
     void shiftF10AndTheMenuKeyOpenThePopupAtTheFocusedControl_data();
     void shiftF10AndTheMenuKeyOpenThePopupAtTheFocusedControl();
+    void aBarMenuOpenedByItsAltKeyStaysOpenWhenTheAltPressComesLate_data();
+    void aBarMenuOpenedByItsAltKeyStaysOpenWhenTheAltPressComesLate();
     void everyKeyIsIgnoredDuringARunAndTheFocusStaysOnTheStartButton();
     void theRingShowsOnlyAfterKeyboardUseAndNeverChangesTheScene();
     void mouseClicksLeaveTheFocusAndTheScreenAsTheyWere();
@@ -247,6 +250,48 @@ void KeyboardTest::shiftF10AndTheMenuKeyOpenThePopupAtTheFocusedControl()
     QTRY_VERIFY(!popup->isVisible());
     QCOMPARE(focused(), control);
     QVERIFY(form->focusRing()->isRingShown());
+}
+
+void KeyboardTest::aBarMenuOpenedByItsAltKeyStaysOpenWhenTheAltPressComesLate_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("menu");
+    QTest::newRow("Alt+F") << int(Qt::Key_F) << "Fichier1";
+    QTest::newRow("Alt+A") << int(Qt::Key_A) << "Affichage1";
+    QTest::newRow("Alt+I") << int(Qt::Key_I) << "Aide2";
+}
+
+void KeyboardTest::aBarMenuOpenedByItsAltKeyStaysOpenWhenTheAltPressComesLate()
+{
+    // As Qt's bridge to a screen reader delivers the keys: each press meets
+    // the shortcuts as it is made, and reaches the widgets later, a copy
+    // posted once the reader has let it go.
+    const auto pressHeldBack = [](QWindow *window, QKeyCombination keys) {
+        QTest::sendKeyEvent(QTest::Shortcut, window, keys.key(), QString(), keys.keyboardModifiers());
+    };
+    const auto letGo = [](QWindow *window, Qt::Key k) {
+        QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyPress, k, Qt::AltModifier));
+        QTest::qWait(50);
+    };
+    QFETCH(int, key);
+    QFETCH(QString, menu);
+    QMenu *opened = nullptr;
+    for (QAction *item : form->menuBar()->actions())
+        if (item->objectName() == menu)
+            opened = item->menu();
+    QVERIFY(opened);
+    tabTo("ButDepart");
+    pressHeldBack(form->windowHandle(), QKeyCombination(Qt::Key_Alt));
+    // The letter's shortcut opens the menu at once; then Alt arrives.
+    pressHeldBack(form->windowHandle(), QKeyCombination(Qt::AltModifier, Qt::Key(key)));
+    QTRY_VERIFY(opened->isVisible());
+    letGo(form->windowHandle(), Qt::Key_Alt);
+    QVERIFY(opened->isVisible());
+    QCOMPARE(opened->activeAction(), opened->actions().constFirst());
+    // Alt pressed in the open menu still closes it.
+    pressHeldBack(opened->windowHandle(), QKeyCombination(Qt::Key_Alt));
+    letGo(opened->windowHandle(), Qt::Key_Alt);
+    QVERIFY(!opened->isVisible());
 }
 
 void KeyboardTest::everyKeyIsIgnoredDuringARunAndTheFocusStaysOnTheStartButton()

@@ -736,11 +736,15 @@ void FormQuelvaneTest::aboutHidesTheWindowAndBringsItBackUnchanged()
     form->showScope(ScopePicture::Osci2);
     const QImage scene = component<ui::PictureView>("Image1")->image();
 
+    // The box keeps the native window it first had: one made anew would no
+    // longer be held where the first was put.
+    QList<WId> boxWindows;
     for (int round = 0; round < 2; ++round) {
         bool sawBox = false;
         QTimer::singleShot(0, this, [&] {
             QTRY_VERIFY(about.isVisible());
             sawBox = !form->isVisible();
+            boxWindows << about.window()->winId();
             QTest::keyClick(&about, Qt::Key_Return);
         });
         form->Aproposdecelogiciel1Click();
@@ -755,6 +759,8 @@ void FormQuelvaneTest::aboutHidesTheWindowAndBringsItBackUnchanged()
         QTRY_COMPARE(QApplication::focusWidget(), electrode);
         QVERIFY(form->focusRing()->isRingShown());
     }
+    QCOMPARE(boxWindows.size(), 2);
+    QCOMPARE(boxWindows.last(), boxWindows.first());
 }
 
 void FormQuelvaneTest::aboutBoxLayoutAndKeys()
@@ -797,6 +803,9 @@ void FormQuelvaneTest::aboutBoxLayoutAndKeys()
         });
         result = about.exec();
         QCOMPARE(result, int(QDialog::Accepted));
+        // Opened from the window, which takes the keyboard back as it closes.
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
 }
 
