@@ -111,13 +111,7 @@ and said:
 $(spoken | tail -n 5)"
 pass "the page opens with the keyboard on neuron 1: Orca $start"
 # Then nothing more, before the first key.
-n=-1
-for _ in $(seq 30); do
-    said="$(spoken | wc -l) $(read_through | wc -l)"
-    [ "$said" = "$n" ] && break
-    n="$said"
-    sleep 0.3
-done
+until_quiet spoken read_through
 
 # --- Set-up: neurons 1 and 3 excitatory, the electrode on the axon ---------------
 step space "Neurone 1 : excitateur" && pass "Space on neuron 1: Orca says its new state, once"

@@ -68,6 +68,17 @@ heard() {
     orca_failed "Orca never said « $1 »; it said:
 $(spoken | tail -n 5)"
 }
+# until_quiet COMMAND...: waits, 9 s at most, until what the commands print
+# (what Orca has said) stops growing for a moment.
+until_quiet() {
+    local now last=-1
+    for _ in $(seq 30); do
+        now="$(for command in "$@"; do "$command" | wc -l; done)"
+        [ "$now" = "$last" ] && return 0
+        last="$now"
+        sleep 0.3
+    done
+}
 # step KEY SENTENCE...: presses a key (press), waits until Orca says the last sentence
 # and then goes quiet, and checks that what it said meanwhile is exactly
 # those sentences, in order. A menu's command comes as the menu closes: Orca
@@ -93,7 +104,7 @@ press() {
     xdotool keydown "${mods[@]}" key "$key" keyup "${up[@]}"
 }
 step() {
-    local key="$1" before said last n
+    local key="$1" before said last
     shift
     before="$(spoken | wc -l)"
     press "$key"
@@ -102,13 +113,7 @@ step() {
         spoken | tail -n +$((before + 1)) | grep -x -F "$last" >/dev/null && break
         sleep 0.1
     done
-    n=-1
-    for _ in $(seq 30); do
-        said="$(spoken | wc -l)"
-        [ "$said" = "$n" ] && break
-        n="$said"
-        sleep 0.3
-    done
+    until_quiet spoken
     said="$(spoken | tail -n +$((before + 1)))"
     while [ -n "$said" ] && [ ${#first[@]} -gt 0 ] && printf '%s\n' "${first[@]}" | grep -x -F -- "${said%%$'\n'*}" >/dev/null; do
         [ "$said" = "${said#*$'\n'}" ] && said="" || said="${said#*$'\n'}"
