@@ -4,15 +4,16 @@
 #pragma once
 
 #include "pictures.h"
+#include "scopetraces.h"
 
 #include <QImage>
 
 namespace assets {
 
-inline constexpr int kScopeWidth = 240;
-inline constexpr int kScopeHeight = 148;
-inline constexpr int kRestingRow = 112;
-inline constexpr int kTraceFirstX = 20;
+inline constexpr int kScopeWidth = sim::kScopeWidth;
+inline constexpr int kScopeHeight = sim::kScopeHeight;
+inline constexpr int kRestingRow = sim::kRestingRow;
+inline constexpr int kTraceFirstX = sim::kTraceFirstX;
 
 // One of the stock oscilloscope screens: white on black, 8-bit indexed with a
 // two-colour table (index 0 black, 1 white).
