@@ -466,26 +466,6 @@ void TFormQuelvane::Aproposdecelogiciel1Click()
     // focus would stay on the box's hidden button: it goes back where it was.
     if (focused && focused->isVisible())
         focused->setFocus(Qt::OtherFocusReason);
-    // A window held inside the backdrop by the X server, under a window
-    // manager, is given the focus back and loses it again a moment later, as
-    // the window manager settles the focus on the backdrop it manages: Qt
-    // still sends it the keys, but a screen reader hears nothing in a window
-    // that is not active. It asks again then, once.
-    m_reclaimFocus.start();
-}
-
-bool TFormQuelvane::event(QEvent *event)
-{
-    if (event->type() == QEvent::WindowDeactivate && m_reclaimFocus.isValid()
-        && m_reclaimFocus.elapsed() < kFocusWaitMs && isVisible() && !QGuiApplication::focusWindow()
-        && !QApplication::activePopupWidget()) {
-        m_reclaimFocus.invalidate();
-        QTimer::singleShot(0, this, [this] {
-            if (isVisible() && !QGuiApplication::focusWindow())
-                activateWindow();
-        });
-    }
-    return QMainWindow::event(event);
 }
 
 void TFormQuelvane::waitForTheWindowsFocus()
