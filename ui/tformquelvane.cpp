@@ -470,11 +470,12 @@ void TFormQuelvane::Aproposdecelogiciel1Click()
 
 void TFormQuelvane::waitForTheWindowsFocus()
 {
-    // Chosen from a menu, the command comes as the menu closes, before the
-    // window system gives the window back its focus. Held inside the backdrop,
-    // the box would then take the focus first, and a screen reader, told
-    // afterwards that the backdrop is active, would leave the box for it. A
-    // window of its own has no such wait: the box is a window too.
+    // Natively on Wayland only, where the window is a part of the backdrop (no
+    // test runs a screen reader there; on X11 the window is a window of its
+    // own, and returns at once). Chosen from a menu, the command comes as the
+    // menu closes, before the window system gives the window back its focus:
+    // the box would take the focus first, and a screen reader, told
+    // afterwards that the backdrop is active, would leave the box for it.
     QWindow *own = window()->windowHandle();
     if (isWindow() || !own || !own->isVisible() || QGuiApplication::focusWindow() == own)
         return;
