@@ -18,12 +18,17 @@ namespace ui {
 // its icon from a file would load every image format plugin on the way to the
 // first frame, for more peak memory and no time that shows (README, "How
 // light it is").
+//
+// Plus one: the menu bar's title shows highlighted whenever the bar has the
+// keyboard, not only while its menu is open.
 class WindowStyle : public QProxyStyle {
 public:
     WindowStyle();
 
     QPalette standardPalette() const override;
     QIcon standardIcon(StandardPixmap icon, const QStyleOption *option = nullptr,
+        const QWidget *widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
         const QWidget *widget = nullptr) const override;
 };
 
