@@ -11,7 +11,6 @@
 #include "simulationwindow.h"
 #include "windowlayout.h"
 
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -87,7 +86,6 @@ signals:
     void closed();
 
 protected:
-    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -97,6 +95,10 @@ private:
     // The components of the layout's tree, each made as its kind says, in
     // its parent, in the tree's order.
     void buildComponents(QWidget *client);
+    // One component of the tree but a label, kept where the window reaches it.
+    QWidget *buildComponent(QWidget *parent, const sim::layout::Component &c);
+    QWidget *buildGlyphButton(QWidget *parent, const sim::layout::Component &c);
+    QWidget *buildHotspot(QWidget *parent, const sim::layout::Component &c);
     void buildMenus();
     void buildKeyboardAccess(QWidget *client);
     void refreshScene();
@@ -121,7 +123,6 @@ private:
     sim::MusclePicture m_frontMuscle = sim::MusclePicture::MuscleRel;
     bool m_initialised = false;
     bool m_aboutShown = false;
-    QElapsedTimer m_reclaimFocus; // since the About box closed
 
     QTimer *m_timer = nullptr;
     InputBlocker *m_blocker = nullptr;
