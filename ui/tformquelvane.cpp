@@ -4,6 +4,7 @@
 #include "tformquelvane.h"
 
 #include "accessibleinterfaces.h"
+#include "announcer.h"
 #include "bevelpanel.h"
 #include "disc.h"
 #include "focusring.h"
@@ -22,6 +23,7 @@
 #include "scopescreens.h"
 #include "screencentre.h"
 #include "tformabout.h"
+#include "voice.h"
 #include "windowlayout.h"
 
 #include <QApplication>
@@ -209,6 +211,7 @@ TFormQuelvane::TFormQuelvane(QWidget *parent)
     connect(m_timer, &QTimer::timeout, this, &TFormQuelvane::TimerTimer);
 
     m_blocker = new InputBlocker(this);
+    m_voice = new Voice(this);
 
     auto *client = new QWidget(this);
     client->setObjectName(text(layout::kClientArea));
@@ -223,6 +226,9 @@ TFormQuelvane::TFormQuelvane(QWidget *parent)
     m_description = new SceneDescription(this);
     m_description->scopeShown(m_shownScope, m_shownScopeAtSoma);
     m_description->muscleInFront(m_frontMuscle);
+    // The voice says what screen readers are told.
+    connect(m_description->announcer(), &Announcer::announced, m_voice, &Voice::say);
+    connect(m_voice, &Voice::unavailable, m_description, &SceneDescription::voiceUnavailable);
     setFixedSize(kClientWidth, layout::kWindowHeight);
 }
 
@@ -320,7 +326,9 @@ void TFormQuelvane::buildKeyboardAccess(QWidget *client)
     for (std::string_view name : layout::kTabOrder)
         controls.push_back(client->findChild<QWidget *>(text(name)));
     m_focusRing = new FocusRing(client);
-    new KeyboardAccess(m_focusRing, std::move(controls), m_popup);
+    auto *access = new KeyboardAccess(m_focusRing, std::move(controls), m_popup);
+    connect(access, &KeyboardAccess::reached, this,
+        [this](QWidget *control) { m_voice->say(m_description->reachedSentence(control)); });
 }
 
 bool TFormQuelvane::focusNextPrevChild(bool next)
@@ -364,6 +372,13 @@ void TFormQuelvane::buildMenus()
     connect(summary, &QAction::triggered, this, &TFormQuelvane::saySceneSummary);
     addAction(summary);
     m_blocker->letThrough(summary);
+
+    auto *voice = new QAction(this);
+    voice->setObjectName(QStringLiteral("Voix"));
+    voice->setShortcut(QKeySequence(text(sim::kVoiceKey)));
+    connect(voice, &QAction::triggered, this, &TFormQuelvane::toggleVoice);
+    addAction(voice);
+    m_blocker->letThrough(voice);
 
     m_popup = new QMenu(this);
     m_popup->setObjectName(QStringLiteral("PopupMenu1"));
@@ -456,6 +471,7 @@ void TFormQuelvane::Aproposdecelogiciel1Click()
     waitForTheWindowsFocus();
     const QPointer<QWidget> focused = focusWidget();
     hide();
+    m_voice->say(text(sim::aboutBoxSentence()));
     m_about->exec();
     show();
     // Back as it was, keyboard included: its shortcuts work again at once.
@@ -530,6 +546,15 @@ void TFormQuelvane::saySceneSummary()
         states[std::size_t(n - 1)] = m_scene.NeuronState(n);
     m_description->summarise(sim::sceneSummary(
         states, m_scene.ElectrodeAtSoma(), m_lastRun ? &*m_lastRun : nullptr, m_run.isRunning()));
+}
+
+void TFormQuelvane::toggleVoice()
+{
+    // Turned on, it says so itself; turned off, it is silent at once, and a
+    // screen reader is told.
+    const bool on = !m_voice->isOn();
+    m_voice->setOn(on);
+    m_description->voiceTurned(on);
 }
 
 void TFormQuelvane::ElectMouseDown()
