@@ -403,16 +403,21 @@ void DesktopWindows::tellWherePlaced(QWidget &window)
     auto *place = xcb_translate_coordinates_reply(connection, placeCookie, nullptr);
     auto *size = xcb_get_geometry_reply(connection, sizeCookie, nullptr);
     if (place && size) {
-        xcb_configure_notify_event_t told{};
-        told.response_type = XCB_CONFIGURE_NOTIFY;
-        told.event = id;
-        told.window = id;
-        told.x = place->dst_x;
-        told.y = place->dst_y;
-        told.width = size->width;
-        told.height = size->height;
-        xcb_send_event(
-            connection, 0, id, XCB_EVENT_MASK_STRUCTURE_NOTIFY, reinterpret_cast<const char *>(&told));
+        // xcb_send_event sends 32 bytes, the size of every X event, and the
+        // configure event's structure holds only the 28 it uses.
+        union {
+            xcb_configure_notify_event_t configure;
+            char bytes[32];
+        } told{};
+        static_assert(sizeof told == 32);
+        told.configure.response_type = XCB_CONFIGURE_NOTIFY;
+        told.configure.event = id;
+        told.configure.window = id;
+        told.configure.x = place->dst_x;
+        told.configure.y = place->dst_y;
+        told.configure.width = size->width;
+        told.configure.height = size->height;
+        xcb_send_event(connection, 0, id, XCB_EVENT_MASK_STRUCTURE_NOTIFY, told.bytes);
         xcb_flush(connection);
     }
     std::free(place);

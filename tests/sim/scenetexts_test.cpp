@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 
 namespace sim {
@@ -70,6 +71,8 @@ struct RunCase {
     const char *sentence;
 };
 
+void PrintTo(const RunCase &c, std::ostream *os) { *os << c.netInput << (c.atSoma ? " soma" : " axon"); }
+
 class RunResultSentence : public testing::TestWithParam<RunCase> { };
 
 // The sentence follows from what the run shows: its trace, where, and its muscle.
@@ -114,6 +117,13 @@ struct SummaryCase {
     const char *summary;
     bool running = false;
 };
+
+void PrintTo(const SummaryCase &c, std::ostream *os)
+{
+    for (int state : c.states)
+        *os << state;
+    *os << (c.atSoma ? " soma" : " axon") << (c.running ? " running" : c.afterRun ? " after a run" : "");
+}
 
 class SceneSummary : public testing::TestWithParam<SummaryCase> { };
 
