@@ -48,6 +48,15 @@ function pageKeyboard(layout, state, m) {
             m.commands.saySummary();
             return;
         }
+        // The voice, on and off, at any moment but in an open menu, which
+        // takes plain letters.
+        if (e.key.toUpperCase() === layout.texts.voiceKey && !e.ctrlKey && !e.altKey && !e.shiftKey && !e.metaKey
+            && !state.openMenus.length) {
+            e.preventDefault();
+            if (!e.repeat)
+                m.voice.toggle();
+            return;
+        }
         // During a run the window hears no key at all.
         if (!state.windowEnabled) {
             if (e.key !== 'F11' && e.key !== 'F5' && !(e.ctrlKey && e.key.toLowerCase() === 'r'))
@@ -101,6 +110,7 @@ function pageKeyboard(layout, state, m) {
             keyboardUsed();
             ring[next].focus({ preventScroll: true });
             m.hints.showFor(ring[next]);
+            m.voice.reached(ring[next]);
             return;
         }
         // Space or Enter on a control acts on it as a click does; on a
