@@ -73,11 +73,11 @@ function pageWindow(core, layout, state, m, page) {
         byName.MuscleRel.setAttribute('aria-label', texts.muscleNames[index]);
     };
     page.setTimerEnabled = (enabled) => {
-        clearInterval(timer);
+        m.clock.clear(timer);
         timer = 0;
         if (enabled) {
             state.ticks = 0;
-            timer = setInterval(onTimer, layout.timerIntervalMs);
+            timer = m.clock.setInterval(onTimer, layout.timerIntervalMs);
         }
     };
     page.setWindowEnabled = (enabled) => {
