@@ -9,7 +9,9 @@
 // in the live region, to have none.
 function pageVoice(layout, m) {
     const texts = layout.texts;
-    // How long a browser that has listed no voice yet is given to list one.
+    // How long a browser that has listed no voice yet is given to list one,
+    // in the browser's own time rather than the page's clock: it is the
+    // browser that is waited for.
     const VOICES_WAIT_MS = 5000;
     let on = false;
     let synth = null;
