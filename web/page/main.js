@@ -111,6 +111,7 @@ function start(core) {
     m.keyboard = pageKeyboard(layout, state, m);
     m.about = pageAbout(layout, state, m);
     m.fit = pageFit(layout, state, m);
+    m.voice = pageVoice(layout, m);
 
     // ---- For the tests and the benchmark -----------------------------------
     // The test's own time, in place of the browser's (clock.js).
@@ -132,6 +133,7 @@ function start(core) {
         core: coreKind,
         quit: state.quit,
         aboutShown: state.aboutShown,
+        voiceOn: m.voice.isOn(),
     });
 
     // The window's first activation.
