@@ -119,4 +119,9 @@ void SceneDescription::summarise(const std::string &summary)
     m_announcer->announce(QString::fromStdString(summary));
 }
 
+void SceneDescription::say(const std::string &sentence)
+{
+    m_announcer->announce(QString::fromStdString(sentence));
+}
+
 } // namespace ui

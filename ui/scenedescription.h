@@ -40,6 +40,8 @@ public:
     void runEnded(const sim::RunResult &result);
     void screenCleared();
     void summarise(const std::string &summary);
+    // Any other sentence the window says, as it is.
+    void say(const std::string &sentence);
 
     const Announcer *announcer() const { return m_announcer; }
 

@@ -21,6 +21,7 @@
 #include "scenetexts.h"
 #include "scopescreens.h"
 #include "screencentre.h"
+#include "soundmonitor.h"
 #include "tformabout.h"
 #include "windowlayout.h"
 
@@ -364,6 +365,13 @@ void TFormQuelvane::buildMenus()
     connect(summary, &QAction::triggered, this, &TFormQuelvane::saySceneSummary);
     addAction(summary);
     m_blocker->letThrough(summary);
+    // So is the sound, which a student listens to a run with.
+    auto *sound = new QAction(this);
+    sound->setObjectName(QStringLiteral("Son"));
+    sound->setShortcut(QKeySequence(text(sim::kSoundKey)));
+    connect(sound, &QAction::triggered, this, &TFormQuelvane::switchSound);
+    addAction(sound);
+    m_blocker->letThrough(sound);
 
     m_popup = new QMenu(this);
     m_popup->setObjectName(QStringLiteral("PopupMenu1"));
@@ -517,6 +525,8 @@ void TFormQuelvane::TimerTimer()
 {
     m_run.TimerTimer();
     refreshScene();
+    if (m_sound)
+        m_sound->tick(sim::tickScene(m_run, m_scene, m_shownScope, m_frontMuscle));
     if (!m_run.isRunning()) {
         m_lastRun = sim::RunResult{m_shownScope, m_shownScopeAtSoma, m_frontMuscle};
         m_description->runEnded(*m_lastRun);
@@ -531,6 +541,23 @@ void TFormQuelvane::saySceneSummary()
     m_description->summarise(sim::sceneSummary(
         states, m_scene.ElectrodeAtSoma(), m_lastRun ? &*m_lastRun : nullptr, m_run.isRunning()));
 }
+
+void TFormQuelvane::switchSound()
+{
+    if (!m_sound) {
+        m_sound = new SoundMonitor(this);
+        connect(m_sound, &SoundMonitor::unavailable, this,
+            [this] { m_description->say(std::string(sim::kSoundUnavailableSentence)); });
+    }
+    if (m_sound->isUnavailable()) {
+        m_description->say(std::string(sim::kSoundUnavailableSentence));
+        return;
+    }
+    m_sound->setOn(!m_sound->isOn());
+    m_description->say(std::string(m_sound->isOn() ? sim::kSoundOnSentence : sim::kSoundOffSentence));
+}
+
+bool TFormQuelvane::isSoundOn() const { return m_sound && m_sound->isOn() && !m_sound->isUnavailable(); }
 
 void TFormQuelvane::ElectMouseDown()
 {

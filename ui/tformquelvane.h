@@ -30,6 +30,7 @@ class Hotspot;
 class InputBlocker;
 class PictureView;
 class SceneDescription;
+class SoundMonitor;
 class TFormAbout;
 
 // The simulation window: the scene with its hotspots, the oscilloscope, the
@@ -72,6 +73,9 @@ public:
     void ShapeMouseDown(int neuron);
     // Says the whole scene and the last result, on its key.
     void saySceneSummary();
+    // Turns the oscilloscope's sound on or off, on its key.
+    void switchSound();
+    bool isSoundOn() const;
 
     // SimulationWindow
     sim::Canvas &sceneCanvas() override { return m_canvas; }
@@ -129,6 +133,7 @@ private:
     QMenu *m_popup = nullptr;
     FocusRing *m_focusRing = nullptr;
     SceneDescription *m_description = nullptr;
+    SoundMonitor *m_sound = nullptr; // made when first asked for
 
     PictureView *m_image1 = nullptr;
     PictureView *m_oscillo = nullptr;
