@@ -54,10 +54,13 @@ depends="$(dpkg-deb -f "$deb" Depends)"
 for needed in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation2 "qt6-base-abi (= "; do
     grep -qF "$needed" <<<"$depends" || problem "the package does not depend on $needed ($depends)"
 done
-# Qt's French key names are recommended: the program does without them.
-grep -q qt6-translations-l10n <<<"$depends" && problem "the package depends on qt6-translations-l10n ($depends)"
-[ "$(dpkg-deb -f "$deb" Recommends)" = qt6-translations-l10n ] ||
-    problem "the package recommends \"$(dpkg-deb -f "$deb" Recommends)\", not qt6-translations-l10n"
+# Qt's French key names and the sound's library are recommended: the program
+# does without them.
+recommends="$(dpkg-deb -f "$deb" Recommends)"
+for wanted in qt6-translations-l10n libpulse0; do
+    grep -q "$wanted" <<<"$depends" && problem "the package depends on $wanted ($depends)"
+    grep -qE "(^|, )$wanted(,|$)" <<<"$recommends" || problem "the package does not recommend $wanted ($recommends)"
+done
 
 # Pedantic, with the experimental and informational tags too; only errors and
 # warnings fail, but every tag is shown.
