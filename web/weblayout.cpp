@@ -232,6 +232,10 @@ void texts(Json &j)
     j.field("runStart", sim::kRunStartSentence);
     j.field("screenCleared", sim::kScreenClearedSentence);
     j.field("summaryKey", sim::kSummaryKey);
+    j.field("soundKey", sim::kSoundKey);
+    j.field("soundOn", sim::kSoundOnSentence);
+    j.field("soundOff", sim::kSoundOffSentence);
+    j.field("soundUnavailable", sim::kSoundUnavailableSentence);
     j.end('}');
 }
 

@@ -48,6 +48,15 @@ function pageKeyboard(layout, state, m) {
             m.commands.saySummary();
             return;
         }
+        // The sound, at any moment but in an open menu, whose letters are its own.
+        if (e.key.toUpperCase() === layout.texts.soundKey && !e.ctrlKey && !e.altKey && !e.shiftKey && !e.metaKey
+            && !state.openMenus.length) {
+            e.preventDefault();
+            m.hints.hide();
+            if (!e.repeat)
+                m.sound.switchSound();
+            return;
+        }
         // During a run the window hears no key at all.
         if (!state.windowEnabled) {
             if (e.key !== 'F11' && e.key !== 'F5' && !(e.ctrlKey && e.key.toLowerCase() === 'r'))

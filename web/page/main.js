@@ -110,6 +110,7 @@ function start(core) {
     m.keyboard = pageKeyboard(layout, state, m);
     m.about = pageAbout(layout, state, m);
     m.fit = pageFit(layout, state, m);
+    m.sound = pageSound(core, layout, state, m);
 
     // ---- For the tests and the benchmark -----------------------------------
     api.state = () => ({
@@ -129,6 +130,7 @@ function start(core) {
         core: coreKind,
         quit: state.quit,
         aboutShown: state.aboutShown,
+        soundOn: state.soundOn,
     });
 
     // The window's first activation.
