@@ -16,8 +16,7 @@ namespace ui {
 // bar is too narrow for its menus. Quelvane's menu bar is as wide as its
 // fixed-size window and its menus fit, so the button is never seen; loading
 // its icon from a file would load every image format plugin on the way to the
-// first frame, for more peak memory and no time that shows (README, "How
-// light it is").
+// first frame, for more peak memory and no time that shows (bench/README.md).
 class WindowStyle : public QProxyStyle {
 public:
     WindowStyle();

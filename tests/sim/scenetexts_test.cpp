@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 
 namespace sim {
@@ -69,6 +70,8 @@ struct RunCase {
     const char *sentence;
 };
 
+void PrintTo(const RunCase &c, std::ostream *os) { *os << c.netInput << (c.atSoma ? " soma" : " axon"); }
+
 class RunResultSentence : public testing::TestWithParam<RunCase> { };
 
 // The sentence follows from what the run shows: its trace, where, and its muscle.
@@ -113,6 +116,13 @@ struct SummaryCase {
     const char *summary;
     bool running = false;
 };
+
+void PrintTo(const SummaryCase &c, std::ostream *os)
+{
+    for (int state : c.states)
+        *os << state;
+    *os << (c.atSoma ? " soma" : " axon") << (c.running ? " running" : c.afterRun ? " after a run" : "");
+}
 
 class SceneSummary : public testing::TestWithParam<SummaryCase> { };
 

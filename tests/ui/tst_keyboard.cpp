@@ -5,6 +5,7 @@
 #include "frenchtranslation.h"
 #include "pictureview.h"
 #include "tformquelvane.h"
+#include "windowfixture.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -22,13 +23,13 @@ using ui::TFormQuelvane;
 
 // The simulation window used from the keyboard alone, and the focus ring that
 // shows where the keyboard is.
-class KeyboardTest : public QObject {
+class KeyboardTest : public QObject, WindowFixture {
     Q_OBJECT
 
 private slots:
     void initTestCase() { QVERIFY(ui::installFrenchTranslation(*qApp)); }
-    void init();
-    void cleanup();
+    void init() { openWindow(); }
+    void cleanup() { closeWindow(); }
 
     void tabAndShiftTabGoThroughTheControlsInReadingOrder();
     void spaceAndEnterActAsOneMousePress_data();
@@ -44,14 +45,6 @@ private slots:
     void aControlsHintShowsWhenTabBringsTheFocusAndTheNextKeyHidesIt();
 
 private:
-    QWidget *component(TFormQuelvane &f, const char *name) const
-    {
-        auto *w = f.findChild<QWidget *>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no component %s", name);
-        return w;
-    }
-    QWidget *component(const char *name) const { return component(*form, name); }
     QString focused() const
     {
         QWidget *w = QApplication::focusWidget();
@@ -67,50 +60,7 @@ private:
             key(Qt::Key_Tab);
         QCOMPARE(focused(), QString::fromLatin1(name));
     }
-    void click(TFormQuelvane &f, const char *name)
-    {
-        QWidget *w = component(f, name);
-        QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {}, w->mapTo(&f, w->rect().center()));
-    }
-    void playToEnd(TFormQuelvane &f)
-    {
-        QTRY_VERIFY_WITH_TIMEOUT(f.acceptsInput() && !f.run().isRunning(), 10000);
-    }
-    QImage scene(TFormQuelvane &f) const
-    {
-        return static_cast<ui::PictureView *>(component(f, "Image1"))->image();
-    }
-    static std::unique_ptr<TFormQuelvane> shownWindow();
-
-    std::unique_ptr<TFormQuelvane> form;
 };
-
-std::unique_ptr<TFormQuelvane> KeyboardTest::shownWindow()
-{
-    auto f = std::make_unique<TFormQuelvane>();
-    f->show();
-    if (!QTest::qWaitForWindowExposed(f.get()))
-        return nullptr;
-    f->activateWindow();
-    if (!QTest::qWaitForWindowActive(f.get()))
-        return nullptr;
-    // Runs play at full speed.
-    f->findChild<QTimer *>(QStringLiteral("Timer"))->setInterval(2);
-    return f;
-}
-
-void KeyboardTest::init()
-{
-    form = shownWindow();
-    QVERIFY(form);
-}
-
-void KeyboardTest::cleanup()
-{
-    if (QWidget *popup = QApplication::activePopupWidget())
-        popup->close();
-    form.reset();
-}
 
 void KeyboardTest::tabAndShiftTabGoThroughTheControlsInReadingOrder()
 {
@@ -174,14 +124,14 @@ void KeyboardTest::spaceAndEnterActAsOneMousePress()
     QCOMPARE(form->scene().ElectrodeAtSoma(), twin->scene().ElectrodeAtSoma());
     QCOMPARE(form->run().isRunning(), twin->run().isRunning());
     QCOMPARE(form->shownScope(), twin->shownScope());
-    QCOMPARE(scene(*form), scene(*twin));
+    QCOMPARE(scene(), scene(*twin));
     // Each control does something of its own.
     const bool changed = form->scene().NeuronState(1) + form->scene().NeuronState(3)
             + form->scene().NeuronState(2) + form->scene().NeuronState(5)
         || !form->scene().ElectrodeAtSoma() || form->run().isRunning()
         || form->shownScope() == ScopePicture::Oscivide || closedByKey.count() == 1;
     QVERIFY(changed);
-    playToEnd(*form);
+    playToEnd();
     playToEnd(*twin);
 }
 
@@ -203,19 +153,19 @@ void KeyboardTest::aWholeRunFromTheKeyboardDrawsWhatTheMouseDraws()
     }
     key(Qt::Key_Tab);
     key(Qt::Key_Return); // the electrode, to the axon
-    QCOMPARE(scene(*form), scene(*twin));
+    QCOMPARE(scene(), scene(*twin));
     QCOMPARE(form->scene().NeuronState(2), 2);
 
     key(Qt::Key_Tab);
     QCOMPARE(focused(), QStringLiteral("ButDepart"));
     key(Qt::Key_Return);
     click(*twin, "ButDepart");
-    playToEnd(*form);
+    playToEnd();
     playToEnd(*twin);
     QCOMPARE(form->shownScope(), ScopePicture::OsciPA);
     QCOMPARE(form->shownScope(), twin->shownScope());
     QCOMPARE(form->frontMuscle(), twin->frontMuscle());
-    QCOMPARE(scene(*form), scene(*twin));
+    QCOMPARE(scene(), scene(*twin));
 }
 
 void KeyboardTest::shiftF10AndTheMenuKeyOpenThePopupAtTheFocusedControl_data()
@@ -236,14 +186,14 @@ void KeyboardTest::shiftF10AndTheMenuKeyOpenThePopupAtTheFocusedControl()
     QFETCH(int, key);
     QFETCH(int, modifiers);
     tabTo(control.toLatin1().constData());
-    const QImage before = scene(*form);
+    const QImage before = scene();
     QTest::keyClick(form->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QMenu *popup = form->popupMenu();
     QTRY_VERIFY(popup->isVisible());
     QWidget *w = component(control.toLatin1().constData());
     // At its centre, or as near as the screen's edge lets it.
     QVERIFY(popup->geometry().contains(w->mapToGlobal(w->rect().center())));
-    QCOMPARE(scene(*form), before);
+    QCOMPARE(scene(), before);
     QCOMPARE(popup->activeAction(), popup->actions().constFirst());
     // The pop-up works from the keyboard too, and the focus comes back.
     QTest::keyClick(popup, Qt::Key_Escape);
@@ -298,7 +248,7 @@ void KeyboardTest::everyKeyIsIgnoredDuringARunAndTheFocusStaysOnTheStartButton()
 {
     key(Qt::Key_Space); // neuron 1 excitatory
     tabTo("ButDepart");
-    form->findChild<QTimer *>(QStringLiteral("Timer"))->setInterval(100);
+    timer()->setInterval(100);
     key(Qt::Key_Space);
     QVERIFY(form->run().isRunning());
     QVERIFY(!component("ButDepart")->isEnabled());
@@ -317,27 +267,27 @@ void KeyboardTest::everyKeyIsIgnoredDuringARunAndTheFocusStaysOnTheStartButton()
     QCOMPARE(closed.count(), 0);
     QCOMPARE(form->scene().NeuronState(1), 1);
 
-    playToEnd(*form);
+    playToEnd();
     QCOMPARE(focused(), QStringLiteral("ButDepart"));
     QVERIFY(form->focusRing()->isRingShown());
     QCOMPARE(form->shownScope(), ScopePicture::Osci1);
     // And the next run starts from the same key.
     key(Qt::Key_Space);
     QVERIFY(form->run().isRunning());
-    playToEnd(*form);
+    playToEnd();
 }
 
 void KeyboardTest::theRingShowsOnlyAfterKeyboardUseAndNeverChangesTheScene()
 {
     const ui::FocusRing *ring = form->focusRing();
-    const QImage picture = scene(*form);
+    const QImage picture = scene();
     const QImage untouched = form->grab().toImage();
     QVERIFY(!ring->isRingShown());
 
     key(Qt::Key_Tab); // to neuron 2
     QVERIFY(ring->isRingShown());
     const QImage withRing = form->grab().toImage();
-    QCOMPARE(scene(*form), picture);
+    QCOMPARE(scene(), picture);
 
     // The ring lies around the hotspot, a pixel clear of it: white outside, black within.
     QWidget *hotspot = component("Shape2");
@@ -418,7 +368,7 @@ void KeyboardTest::aControlsHintShowsWhenTabBringsTheFocusAndTheNextKeyHidesIt()
     QTRY_COMPARE(QToolTip::text(), QStringLiteral("Cliquer ici pour lancer la simulation"));
     key(Qt::Key_Space);
     QTRY_VERIFY(!QToolTip::isVisible());
-    playToEnd(*form);
+    playToEnd();
 }
 
 QTEST_MAIN(KeyboardTest)

@@ -185,15 +185,13 @@ function pageComponents(layout, m) {
             withHint(e, spec.hint);
             // The neurons and the electrode take presses; the motoneuron only
             // shows its hint.
-            if (spec.neuron >= 0) {
+            if (spec.command !== 'none') {
                 e.setAttribute('role', 'button');
                 e.tabIndex = 0;
                 e.setAttribute('aria-label', spec.hint);
-            }
-            if (spec.neuron >= 1)
-                e.dataset.neuron = spec.neuron;
-            if (spec.neuron < 0)
+            } else {
                 e.setAttribute('aria-hidden', 'true');
+            }
             break;
         case 'marker': // hidden behind the oscilloscope's panel
         case 'disc': // the legend's, outlined
