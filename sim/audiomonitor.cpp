@@ -14,7 +14,7 @@ namespace sim {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kTwoPi = 6.28318530717958647692;
 constexpr double kRate = AudioMonitor::kSampleRate;
 
 constexpr int samples(double ms) { return int(ms * kRate / 1000.0); }
@@ -39,6 +39,29 @@ constexpr double kThumpLevel = 0.3;
 constexpr int kToneRamp = samples(6);
 constexpr int kSweepSamples = AudioMonitor::kSweepTicks * AudioMonitor::kTickSamples;
 
+// sin(2 pi cycles), from a polynomial: the same samples on every machine,
+// and no trigonometry library in the page.
+double wave(double cycles)
+{
+    double x = cycles - std::floor(cycles + 0.5); // in [-0.5, 0.5)
+    if (x > 0.25)
+        x = 0.5 - x;
+    else if (x < -0.25)
+        x = -0.5 - x;
+    const double y = kTwoPi * x;
+    const double y2 = y * y;
+    return y
+        * (1
+            + y2 / -6 * (1 + y2 / -20 * (1 + y2 / -42 * (1 + y2 / -72 * (1 + y2 / -110 * (1 + y2 / -156))))));
+}
+
+// From 0 to 1 as half a cosine, for u from 0 to 1.
+double smoothStep(double u)
+{
+    const double s = wave(u / 4);
+    return s * s;
+}
+
 // Rises over `rise` samples as half a cosine, holds, and falls the same way
 // over the last `fall` samples of `length`: never a step.
 double edges(int t, int length, int rise, int fall)
@@ -47,30 +70,26 @@ double edges(int t, int length, int rise, int fall)
         return 0.0;
     double g = 1.0;
     if (t < rise)
-        g *= 0.5 - 0.5 * std::cos(kPi * t / rise);
+        g *= smoothStep(double(t) / rise);
     if (t > length - fall)
-        g *= 0.5 - 0.5 * std::cos(kPi * (length - t) / fall);
+        g *= smoothStep(double(length - t) / fall);
     return g;
 }
 
-// The crack: a burst of noise, smoothed a little so that it crackles rather
-// than hisses; made once, the same on every run.
-const std::array<float, kCrackLength> &crackNoise()
+// Noise for the crack, the same on every run: sample i's value in [-1, 1)
+// from a hash of i.
+double white(int i)
 {
-    static const std::array<float, kCrackLength> table = [] {
-        std::array<float, kCrackLength> t{};
-        std::uint32_t state = 0x2545f491u;
-        double low = 0;
-        for (float &v : t) {
-            state = state * 1664525u + 1013904223u;
-            const double white = double(state >> 8) / double(1u << 23) - 1.0;
-            low += 0.5 * (white - low);
-            v = float(low);
-        }
-        return t;
-    }();
-    return table;
+    std::uint32_t h = std::uint32_t(i) * 0x9e3779b9u + 0x2545f491u;
+    h ^= h >> 15;
+    h *= 0x2c1b3c6du;
+    h ^= h >> 12;
+    h *= 0x297a2d39u;
+    h ^= h >> 15;
+    return double(h >> 8) / double(1u << 23) - 1.0;
 }
+// Smoothed a little, so that it crackles rather than hisses.
+double crackNoise(int i) { return 0.5 * white(i) + 0.3 * white(i - 1) + 0.2 * white(i - 2); }
 
 // Bends sums above a comfortable level down towards kAudioCeiling, smoothly.
 double softLimit(double x)
@@ -79,7 +98,8 @@ double softLimit(double x)
     const double a = std::fabs(x);
     if (a <= knee)
         return x;
-    const double bent = knee + (kAudioCeiling - knee) * std::tanh((a - knee) / (kAudioCeiling - knee));
+    const double over = (a - knee) / (kAudioCeiling - knee);
+    const double bent = knee + (kAudioCeiling - knee) * over / (1 + over);
     return x < 0 ? -bent : bent;
 }
 
@@ -124,8 +144,11 @@ TickScene tickScene(const RunSequencer &run, const SceneModel &scene, ScopePictu
 double AudioMonitor::pitchForRow(double row)
 {
     // Compressed, so that the dip of -1 (a few rows) is still heard clearly
-    // below rest and an action potential (a hundred rows) stays pleasant.
-    const double semitones = 4.0 * std::asinh((kRestingRow - row) / 3.0);
+    // below rest and an action potential (a hundred rows) stays pleasant:
+    // a few semitones for -1, nine for +1, twelve for +2, fifteen at the
+    // spike's top.
+    const double rows = kRestingRow - row;
+    const double semitones = 1.4 * rows / (1 + std::fabs(rows) / 12);
     return kRestingHz * std::pow(2.0, semitones / 12.0);
 }
 
@@ -140,6 +163,12 @@ int AudioMonitor::voiceLength(Voice::Kind kind)
     return 0;
 }
 
+void AudioMonitor::add(Voice voice)
+{
+    if (m_voiceCount < kMostVoices)
+        m_voices[std::size_t(m_voiceCount++)] = voice;
+}
+
 void AudioMonitor::schedule(const TickScene &tick)
 {
     // The inputs on their way, louder as they near the motoneuron, and at
@@ -150,7 +179,7 @@ void AudioMonitor::schedule(const TickScene &tick)
             const int state = tick.states[std::size_t(n)];
             if (state == SceneModel::Inactive)
                 continue;
-            m_voices.push_back({state == SceneModel::Excitatory ? Voice::Excitatory : Voice::Inhibitory,
+            add({state == SceneModel::Excitatory ? Voice::Excitatory : Voice::Inhibitory,
                 m_clock + kFirstBlip + n * kBlipSpacing, gain});
         }
     }
@@ -159,10 +188,10 @@ void AudioMonitor::schedule(const TickScene &tick)
         const double column = spikeColumn(tick.shown);
         const int at = int((column - kTraceFirstX) / (kScopeWidth - kTraceFirstX) * kSweepSamples);
         if (at >= sweep && at < sweep + kTickSamples)
-            m_voices.push_back({Voice::Crack, m_clock + (at - sweep), 1.0});
+            add({Voice::Crack, m_clock + (at - sweep), 1.0});
     }
     if (tick.phase == RunSequencer::Ended && tick.front == MusclePicture::MuscleCont)
-        m_voices.push_back({Voice::Thump, m_clock, 1.0});
+        add({Voice::Thump, m_clock, 1.0});
 }
 
 double AudioMonitor::voiceSample(const Voice &voice, std::int64_t t) const
@@ -174,28 +203,25 @@ double AudioMonitor::voiceSample(const Voice &voice, std::int64_t t) const
         // Bright: a high note and its octave, struck quickly and short.
         const double e = edges(i, kExcitatoryLength, samples(1.5), samples(4)) * std::exp(-s / 0.008);
         const double f = 1320.0;
-        return kExcitatoryLevel * voice.gain * e
-            * (std::sin(2 * kPi * f * s) + 0.35 * std::sin(2 * kPi * 2 * f * s));
+        return kExcitatoryLevel * voice.gain * e * (wave(f * s) + 0.35 * wave(2 * f * s));
     }
     case Voice::Inhibitory: {
         // Dull: a low, pure note that swells gently and sinks as it goes.
         const double e = edges(i, kInhibitoryLength, samples(8), samples(10)) * std::exp(-s / 0.03);
-        const double phase = 2 * kPi * (262.0 * s - 0.5 * 600.0 * s * s);
-        return kInhibitoryLevel * voice.gain * e * std::sin(phase);
+        return kInhibitoryLevel * voice.gain * e * wave(262.0 * s - 0.5 * 600.0 * s * s);
     }
     case Voice::Crack: {
         // Sharp: a burst of noise over a high ring, gone in a few milliseconds.
         const double e = edges(i, kCrackLength, samples(0.5), samples(4)) * std::exp(-s / 0.005);
-        return kCrackLevel * voice.gain * e
-            * (crackNoise()[std::size_t(i)] + 0.5 * std::sin(2 * kPi * 3200.0 * s));
+        return kCrackLevel * voice.gain * e * (crackNoise(i) + 0.5 * wave(3200.0 * s));
     }
     case Voice::Thump: {
         // The muscle: a low knock that falls in pitch, with the harmonics a
         // small loudspeaker can play.
         const double e = edges(i, kThumbLength, samples(6), samples(60));
-        const double phase = 2 * kPi * (110.0 * s - 0.5 * 400.0 * s * s);
+        const double cycles = 110.0 * s - 0.5 * 400.0 * s * s;
         return kThumpLevel * voice.gain * e
-            * (std::sin(phase) + 0.5 * std::sin(2 * phase) + 0.25 * std::sin(3 * phase));
+            * (wave(cycles) + 0.5 * wave(2 * cycles) + 0.25 * wave(3 * cycles));
     }
     }
     return 0.0;
@@ -215,17 +241,18 @@ double AudioMonitor::toneSample(ScopePicture shown, int u)
         const double column = kTraceFirstX + (kScopeWidth - kTraceFirstX) * double(u) / kSweepSamples;
         hz = pitchForRow(traceRow(shown, column));
     }
-    m_tonePhase = std::fmod(m_tonePhase + 2 * kPi * hz / kRate, 2 * kPi);
-    const double shaped = 0.5 - 0.5 * std::cos(kPi * m_toneGain);
-    return kToneLevel * shaped * (std::sin(m_tonePhase) + 0.2 * std::sin(2 * m_tonePhase));
+    m_tonePhase += hz / kRate;
+    if (m_tonePhase >= 1.0)
+        m_tonePhase -= 1.0;
+    return kToneLevel * smoothStep(m_toneGain) * (wave(m_tonePhase) + 0.2 * wave(2 * m_tonePhase));
 }
 
 double AudioMonitor::mix(ScopePicture shown, int u, int i)
 {
     double sum = toneSample(shown, u);
     const std::int64_t t = m_clock + i;
-    for (const Voice &v : m_voices)
-        if (t >= v.start && t < v.start + voiceLength(v.kind))
+    for (int n = 0; n < m_voiceCount; ++n)
+        if (const Voice &v = m_voices[std::size_t(n)]; t >= v.start && t < v.start + voiceLength(v.kind))
             sum += voiceSample(v, t);
     return softLimit(sum);
 }
@@ -237,9 +264,11 @@ void AudioMonitor::renderTick(const TickScene &tick, float *out)
     for (int i = 0; i < kTickSamples; ++i)
         out[i] = float(mix(tick.shown, sweep < 0 ? -1 : sweep + i, i));
     m_clock += kTickSamples;
-    m_voices.erase(std::remove_if(m_voices.begin(), m_voices.end(),
-                       [this](const Voice &v) { return v.start + voiceLength(v.kind) <= m_clock; }),
-        m_voices.end());
+    int kept = 0;
+    for (int n = 0; n < m_voiceCount; ++n)
+        if (const Voice &v = m_voices[std::size_t(n)]; v.start + voiceLength(v.kind) > m_clock)
+            m_voices[std::size_t(kept++)] = v;
+    m_voiceCount = kept;
     m_shown = tick.shown;
     m_lastSweep = sweep;
 }
@@ -248,7 +277,7 @@ void AudioMonitor::fadeOut(float *out)
 {
     // What was sounding goes on as it would, under a falling gain.
     for (int i = 0; i < kFadeSamples; ++i) {
-        const double gain = 0.5 + 0.5 * std::cos(kPi * i / kFadeSamples);
+        const double gain = smoothStep(1.0 - double(i) / kFadeSamples);
         const int u = m_lastSweep < 0 ? -1 : m_lastSweep + kTickSamples + i;
         out[i] = float(gain * mix(m_shown, u, i));
     }

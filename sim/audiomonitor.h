@@ -8,7 +8,6 @@
 
 #include <array>
 #include <cstdint>
-#include <vector>
 
 namespace sim {
 
@@ -64,10 +63,14 @@ public:
 
 private:
     struct Voice {
-        enum Kind { Excitatory, Inhibitory, Crack, Thump } kind;
-        std::int64_t start; // in samples since the monitor was made
-        double gain;
+        enum Kind { Excitatory, Inhibitory, Crack, Thump } kind = Excitatory;
+        std::int64_t start = 0; // in samples since the monitor was made
+        double gain = 0;
     };
+    // A tick starts at most one sound an input, a crack and a thump; only a
+    // crack goes on into the next tick.
+    static constexpr int kMostVoices = kNeuronCount + 3;
+    void add(Voice voice);
     void schedule(const TickScene &tick);
     double voiceSample(const Voice &voice, std::int64_t t) const;
     static int voiceLength(Voice::Kind kind);
@@ -75,7 +78,8 @@ private:
     double mix(ScopePicture shown, int u, int i);
 
     std::int64_t m_clock = 0; // samples since the monitor was made
-    std::vector<Voice> m_voices;
+    std::array<Voice, kMostVoices> m_voices{};
+    int m_voiceCount = 0;
     ScopePicture m_shown = ScopePicture::Oscivide; // the last tick's, and its sweep sample
     int m_lastSweep = -1;
     double m_tonePhase = 0;

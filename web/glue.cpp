@@ -87,7 +87,7 @@ struct Module {
     std::string text; // the last text handed to the page
     // The oscilloscope's sound, made when the page first asks for it.
     std::unique_ptr<sim::AudioMonitor> sound;
-    std::vector<float> samples; // the last samples handed to the page
+    std::array<float, sim::AudioMonitor::kTickSamples> samples{}; // the last handed to the page
 };
 
 Module &module()
@@ -279,15 +279,15 @@ EMSCRIPTEN_KEEPALIVE const float *quelvane_sound_tick()
     Module &m = module();
     if (!m.sound)
         m.sound = std::make_unique<sim::AudioMonitor>();
-    m.samples.resize(sim::AudioMonitor::kTickSamples);
-    m.sound->renderTick(sim::tickScene(m.run, m.scene, m.window.shownScope, m.window.frontMuscle), m.samples.data());
+    m.sound->renderTick(
+        sim::tickScene(m.run, m.scene, m.window.shownScope, m.window.frontMuscle), m.samples.data());
     return m.samples.data();
 }
 // What is still sounding, faded out, when the sound is turned off.
 EMSCRIPTEN_KEEPALIVE const float *quelvane_sound_fade()
 {
     Module &m = module();
-    m.samples.assign(sim::AudioMonitor::kFadeSamples, 0.0f);
+    m.samples.fill(0.0f);
     if (m.sound)
         m.sound->fadeOut(m.samples.data());
     return m.samples.data();

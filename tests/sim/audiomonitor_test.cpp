@@ -81,14 +81,21 @@ double largestStep(const std::vector<float> &s)
     return std::max(step, double(std::fabs(s.back())));
 }
 
-// The loudest sample next to silence: a sound that starts or stops abruptly.
+// The loudest sample next to silence (four samples of zero or more): a
+// sound that starts or stops abruptly.
 double edgeOfSilence(const std::vector<float> &s)
 {
-    double edge = std::fabs(s.front());
-    for (std::size_t i = 1; i < s.size(); ++i)
-        if ((s[i - 1] == 0) != (s[i] == 0))
-            edge = std::max(edge, double(std::fabs(s[i] + s[i - 1])));
-    return std::max(edge, double(std::fabs(s.back())));
+    const auto silentAt = [&](std::size_t from, int step) {
+        for (int k = 0; k < 4; ++k, from += std::size_t(step))
+            if (from >= s.size() || s[from] != 0)
+                return false;
+        return true;
+    };
+    double edge = std::max(std::fabs(s.front()), std::fabs(s.back()));
+    for (std::size_t i = 4; i + 4 < s.size(); ++i)
+        if (s[i] != 0 && (silentAt(i - 1, -1) || silentAt(i + 1, 1)))
+            edge = std::max(edge, double(std::fabs(s[i])));
+    return edge;
 }
 
 // The power-weighted mean frequency of a stretch of sound, from 50 Hz to 8 kHz.
