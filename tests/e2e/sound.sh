@@ -58,10 +58,13 @@ recorded() { python3 -c 'import os, sys; print(os.path.getsize(sys.argv[1]) / 88
 # is_true EXPRESSION: a comparison of seconds and levels.
 is_true() { python3 -c "import sys; sys.exit(0 if ($1) else 1)"; }
 
+# The sound's library, loaded only once the sound is asked for.
+pulse_loaded() { grep -q 'libpulse' "/proc/$app_pid/maps"; }
 start_app || exit 1
 click_neuron 1
 wait_until "neuron 1 is excitatory" scene_is 56 48 "$LIME"
 play_run # before S: not a sound
+! pulse_loaded && pass "no sound library loaded before S" || fail "a sound library was loaded before S"
 turned_on="$(recorded)"
 xdotool key s
 play_run # neuron 1 excitatory
@@ -70,6 +73,7 @@ click_neuron 1
 wait_until "neuron 1 is inhibitory" scene_is 56 48 "$PURPLE"
 play_run
 ended="$(recorded)"
+pulse_loaded && pass "the sound library loaded once S was pressed" || fail "no sound library after S"
 # What follows the run, long enough to hear that nothing does.
 for _ in $(seq "$patience"); do is_true "$(recorded) > $ended + 1.5" && break; sleep 0.1; done
 xdotool key alt+F4
