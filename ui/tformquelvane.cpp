@@ -474,35 +474,16 @@ void TFormQuelvane::Aproposdecelogiciel1Click()
     // focus would stay on the box's hidden button: it goes back where it was.
     if (focused && focused->isVisible())
         focused->setFocus(Qt::OtherFocusReason);
-    // A window held inside the backdrop by the X server, under a window
-    // manager, is given the focus back and loses it again a moment later, as
-    // the window manager settles the focus on the backdrop it manages: Qt
-    // still sends it the keys, but a screen reader hears nothing in a window
-    // that is not active. It asks again then, once.
-    m_reclaimFocus.start();
-}
-
-bool TFormQuelvane::event(QEvent *event)
-{
-    if (event->type() == QEvent::WindowDeactivate && m_reclaimFocus.isValid()
-        && m_reclaimFocus.elapsed() < kFocusWaitMs && isVisible() && !QGuiApplication::focusWindow()
-        && !QApplication::activePopupWidget()) {
-        m_reclaimFocus.invalidate();
-        QTimer::singleShot(0, this, [this] {
-            if (isVisible() && !QGuiApplication::focusWindow())
-                activateWindow();
-        });
-    }
-    return QMainWindow::event(event);
 }
 
 void TFormQuelvane::waitForTheWindowsFocus()
 {
-    // Chosen from a menu, the command comes as the menu closes, before the
-    // window system gives the window back its focus. Held inside the backdrop,
-    // the box would then take the focus first, and a screen reader, told
-    // afterwards that the backdrop is active, would leave the box for it. A
-    // window of its own has no such wait: the box is a window too.
+    // Natively on Wayland only, where the window is a part of the backdrop (no
+    // test runs a screen reader there; on X11 the window is a window of its
+    // own, and returns at once). Chosen from a menu, the command comes as the
+    // menu closes, before the window system gives the window back its focus:
+    // the box would take the focus first, and a screen reader, told
+    // afterwards that the backdrop is active, would leave the box for it.
     QWindow *own = window()->windowHandle();
     if (isWindow() || !own || !own->isVisible() || QGuiApplication::focusWindow() == own)
         return;

@@ -11,7 +11,6 @@
 #include "simulationwindow.h"
 #include "windowlayout.h"
 
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -91,7 +90,6 @@ signals:
     void closed();
 
 protected:
-    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -129,7 +127,6 @@ private:
     sim::MusclePicture m_frontMuscle = sim::MusclePicture::MuscleRel;
     bool m_initialised = false;
     bool m_aboutShown = false;
-    QElapsedTimer m_reclaimFocus; // since the About box closed
 
     QTimer *m_timer = nullptr;
     InputBlocker *m_blocker = nullptr;

@@ -100,6 +100,7 @@ function start(core) {
     const state = pageState();
     // The modules, in the order they build the page and take its events.
     const m = {};
+    m.clock = pageClock();
     m.pictures = pagePictures(core, layout);
     m.view = pageComponents(layout, m);
     m.window = pageWindow(core, layout, state, m, page);
@@ -113,6 +114,8 @@ function start(core) {
     m.sound = pageSound(core, layout, state, m);
 
     // ---- For the tests and the benchmark -----------------------------------
+    // The test's own time, in place of the browser's (clock.js).
+    api.clock = { takeOver: m.clock.takeOver, advance: m.clock.advance };
     api.state = () => ({
         shownScope: layout.scopes[state.shownScope],
         frontMuscle: layout.muscles[state.frontMuscle],
