@@ -3,6 +3,8 @@
 
 #include "inputblocker.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QEvent>
 #include <QToolTip>

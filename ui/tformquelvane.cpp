@@ -4,6 +4,7 @@
 #include "tformquelvane.h"
 
 #include "accessibleinterfaces.h"
+#include "announcer.h"
 #include "bevelpanel.h"
 #include "disc.h"
 #include "focusring.h"
@@ -23,6 +24,7 @@
 #include "screencentre.h"
 #include "soundmonitor.h"
 #include "tformabout.h"
+#include "voice.h"
 #include "windowlayout.h"
 
 #include <QApplication>
@@ -210,6 +212,7 @@ TFormQuelvane::TFormQuelvane(QWidget *parent)
     connect(m_timer, &QTimer::timeout, this, &TFormQuelvane::TimerTimer);
 
     m_blocker = new InputBlocker(this);
+    m_voice = new Voice(this);
 
     auto *client = new QWidget(this);
     client->setObjectName(text(layout::kClientArea));
@@ -224,6 +227,9 @@ TFormQuelvane::TFormQuelvane(QWidget *parent)
     m_description = new SceneDescription(this);
     m_description->scopeShown(m_shownScope, m_shownScopeAtSoma);
     m_description->muscleInFront(m_frontMuscle);
+    // The voice says what screen readers are told.
+    connect(m_description->announcer(), &Announcer::announced, m_voice, &Voice::say);
+    connect(m_voice, &Voice::unavailable, m_description, &SceneDescription::voiceUnavailable);
     setFixedSize(kClientWidth, layout::kWindowHeight);
 }
 
@@ -322,7 +328,9 @@ void TFormQuelvane::buildKeyboardAccess(QWidget *client)
     for (std::string_view name : layout::kTabOrder)
         controls.push_back(client->findChild<QWidget *>(text(name)));
     m_focusRing = new FocusRing(client);
-    new KeyboardAccess(m_focusRing, std::move(controls), m_popup);
+    auto *access = new KeyboardAccess(m_focusRing, std::move(controls), m_popup);
+    connect(access, &KeyboardAccess::reached, this,
+        [this](QWidget *control) { m_voice->say(m_description->reachedSentence(control)); });
 }
 
 bool TFormQuelvane::focusNextPrevChild(bool next)
@@ -373,6 +381,13 @@ void TFormQuelvane::buildMenus()
     connect(sound, &QAction::triggered, this, &TFormQuelvane::switchSound);
     addAction(sound);
     m_blocker->letThrough(sound);
+
+    auto *voice = new QAction(this);
+    voice->setObjectName(QStringLiteral("Voix"));
+    voice->setShortcut(QKeySequence(text(sim::kVoiceKey)));
+    connect(voice, &QAction::triggered, this, &TFormQuelvane::toggleVoice);
+    addAction(voice);
+    m_blocker->letThrough(voice);
 
     m_popup = new QMenu(this);
     m_popup->setObjectName(QStringLiteral("PopupMenu1"));
@@ -465,6 +480,7 @@ void TFormQuelvane::Aproposdecelogiciel1Click()
     waitForTheWindowsFocus();
     const QPointer<QWidget> focused = focusWidget();
     hide();
+    m_voice->say(text(sim::aboutBoxSentence()));
     m_about->exec();
     show();
     // Back as it was, keyboard included: its shortcuts work again at once.
@@ -540,6 +556,15 @@ void TFormQuelvane::switchSound()
 }
 
 bool TFormQuelvane::isSoundOn() const { return m_sound && m_sound->isOn() && !m_sound->isUnavailable(); }
+
+void TFormQuelvane::toggleVoice()
+{
+    // Turned on, it says so itself; turned off, it is silent at once, and a
+    // screen reader is told.
+    const bool on = !m_voice->isOn();
+    m_voice->setOn(on);
+    m_description->voiceTurned(on);
+}
 
 void TFormQuelvane::ElectMouseDown()
 {

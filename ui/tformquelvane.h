@@ -31,6 +31,7 @@ class PictureView;
 class SceneDescription;
 class SoundMonitor;
 class TFormAbout;
+class Voice;
 
 // The simulation window: the scene with its hotspots, the oscilloscope, the
 // muscle, the start button, the legend and the instructions. It turns the
@@ -60,6 +61,7 @@ public:
     QMenu *popupMenu() const { return m_popup; }
     const FocusRing *focusRing() const { return m_focusRing; }
     const SceneDescription *description() const { return m_description; }
+    const Voice *voice() const { return m_voice; }
 
     // Command handlers, bound to the buttons, menu items and hotspots.
     void FormActivate();
@@ -75,6 +77,8 @@ public:
     // Turns the oscilloscope's sound on or off, on its key.
     void switchSound();
     bool isSoundOn() const;
+    // Turns the module's own voice on or off, on its key.
+    void toggleVoice();
 
     // SimulationWindow
     sim::Canvas &sceneCanvas() override { return m_canvas; }
@@ -135,6 +139,7 @@ private:
     FocusRing *m_focusRing = nullptr;
     SceneDescription *m_description = nullptr;
     SoundMonitor *m_sound = nullptr; // made when first asked for
+    Voice *m_voice = nullptr;
 
     PictureView *m_image1 = nullptr;
     PictureView *m_oscillo = nullptr;

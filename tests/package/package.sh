@@ -55,13 +55,17 @@ depends="$(dpkg-deb -f "$deb" Depends)"
 for needed in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation2 "qt6-base-abi (= "; do
     grep -qF "$needed" <<<"$depends" || problem "the package does not depend on $needed ($depends)"
 done
-# Qt's French key names and the sound's library are recommended: the program
-# does without them.
+# Qt's French key names, what the voice speaks through and the sound's library
+# are recommended: the program does without them. The voice's and the sound's
+# libraries are opened when first turned on, never linked, so nothing depends
+# on them.
 recommends="$(dpkg-deb -f "$deb" Recommends)"
-for wanted in qt6-translations-l10n libpulse0; do
-    grep -q "$wanted" <<<"$depends" && problem "the package depends on $wanted ($depends)"
-    grep -qE "(^|, )$wanted(,|$)" <<<"$recommends" || problem "the package does not recommend $wanted ($recommends)"
+for recommended in qt6-translations-l10n speech-dispatcher speech-dispatcher-espeak-ng libpulse0; do
+    grep -qF "$recommended" <<<"$depends" && problem "the package depends on $recommended ($depends)"
+    grep -qE "(^|, )$recommended(,|$)" <<<"$recommends" ||
+        problem "the package does not recommend $recommended (it recommends \"$recommends\")"
 done
+grep -q libspeechd <<<"$depends" && problem "the package depends on libspeechd ($depends)"
 
 # Pedantic, with the experimental and informational tags too; only errors and
 # warnings fail, but every tag is shown.

@@ -47,6 +47,16 @@ function pageKeyboard(layout, state, m) {
         m.commands.saySummary();
         return true;
     }
+    // The voice, on and off, at any moment but in an open menu, which takes
+    // plain letters.
+    function voiceKey(e) {
+        if (e.key.toUpperCase() !== layout.texts.voiceKey || !plain(e) || state.openMenus.length)
+            return false;
+        e.preventDefault();
+        if (!e.repeat)
+            m.voice.toggle();
+        return true;
+    }
     // The sound, at any moment, a run's included, but in an open menu, whose
     // letters are its own.
     function soundKey(e) {
@@ -123,6 +133,7 @@ function pageKeyboard(layout, state, m) {
         keyboardUsed();
         ring[next].focus({ preventScroll: true });
         m.hints.showFor(ring[next]);
+        m.voice.reached(ring[next]);
         return true;
     }
     // Space or Enter on a control acts on it as a click does; on a hotspot,
@@ -141,7 +152,8 @@ function pageKeyboard(layout, state, m) {
             m.commands.press(hotspot);
         return true;
     }
-    const keys = [summaryKey, soundKey, duringRun, hintKey, openMenuKey, shortcutKey, menuLetterKey, popupKey, tabKey, pressKey];
+    const keys = [summaryKey, voiceKey, soundKey, duringRun, hintKey, openMenuKey, shortcutKey, menuLetterKey, popupKey,
+        tabKey, pressKey];
 
     function onKey(e) {
         if (state.quit)

@@ -111,6 +111,7 @@ function start(core) {
     m.keyboard = pageKeyboard(layout, state, m);
     m.about = pageAbout(layout, state, m);
     m.fit = pageFit(layout, state, m);
+    m.voice = pageVoice(layout, m);
     m.sound = pageSound(core, layout, state, m);
 
     // ---- For the tests and the benchmark -----------------------------------
@@ -133,6 +134,7 @@ function start(core) {
         core: coreKind,
         quit: state.quit,
         aboutShown: state.aboutShown,
+        voiceOn: m.voice.isOn(),
         soundOn: state.soundOn,
     });
 

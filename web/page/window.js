@@ -48,9 +48,10 @@ function pageWindow(core, layout, state, m, page) {
     }
 
     // The same sentence twice is told twice: it is changed by a trailing
-    // no-break space, which the ear does not hear.
+    // no-break space, which the ear does not hear. The voice, when on, says it too.
     function say(sentence) {
         announce.textContent = announce.textContent === sentence ? sentence + '\u00a0' : sentence;
+        m.voice.speak(sentence);
     }
 
     page.showScope = (index) => {
