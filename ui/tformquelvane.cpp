@@ -367,27 +367,11 @@ void TFormQuelvane::buildMenus()
         }
     }
 
-    // Asked at any moment, a run's included: it only tells.
-    auto *summary = new QAction(this);
-    summary->setObjectName(QStringLiteral("Resume"));
-    summary->setShortcut(QKeySequence(text(sim::kSummaryKey)));
-    connect(summary, &QAction::triggered, this, &TFormQuelvane::saySceneSummary);
-    addAction(summary);
-    m_blocker->letThrough(summary);
-    // So is the sound, which a student listens to a run with.
-    auto *sound = new QAction(this);
-    sound->setObjectName(QStringLiteral("Son"));
-    sound->setShortcut(QKeySequence(text(sim::kSoundKey)));
-    connect(sound, &QAction::triggered, this, &TFormQuelvane::switchSound);
-    addAction(sound);
-    m_blocker->letThrough(sound);
-
-    auto *voice = new QAction(this);
-    voice->setObjectName(QStringLiteral("Voix"));
-    voice->setShortcut(QKeySequence(text(sim::kVoiceKey)));
-    connect(voice, &QAction::triggered, this, &TFormQuelvane::toggleVoice);
-    addAction(voice);
-    m_blocker->letThrough(voice);
+    // Asked at any moment, a run's included: they only tell, or turn how the
+    // window tells or sounds on or off (a student listens to a run).
+    addTellingKey("Resume", sim::kSummaryKey, &TFormQuelvane::saySceneSummary);
+    addTellingKey("Voix", sim::kVoiceKey, &TFormQuelvane::toggleVoice);
+    addTellingKey("Son", sim::kSoundKey, &TFormQuelvane::switchSound);
 
     m_popup = new QMenu(this);
     m_popup->setObjectName(QStringLiteral("PopupMenu1"));
@@ -409,6 +393,16 @@ void TFormQuelvane::buildMenus()
         if (!entry.shortcut.shownAs.empty() && !onTheBar)
             addAction(action);
     }
+}
+
+void TFormQuelvane::addTellingKey(const char *name, std::string_view key, void (TFormQuelvane::*handler)())
+{
+    auto *action = new QAction(this);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(QKeySequence(text(key)));
+    connect(action, &QAction::triggered, this, handler);
+    addAction(action);
+    m_blocker->letThrough(action);
 }
 
 void TFormQuelvane::showEvent(QShowEvent *event)

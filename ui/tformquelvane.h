@@ -108,6 +108,9 @@ private:
     QWidget *buildGlyphButton(QWidget *parent, const sim::layout::Component &c);
     QWidget *buildHotspot(QWidget *parent, const sim::layout::Component &c);
     void buildMenus();
+    // A key of the window's own, with no menu item, that works during a run
+    // too; name is the action's object name.
+    void addTellingKey(const char *name, std::string_view key, void (TFormQuelvane::*handler)());
     void buildKeyboardAccess(QWidget *client);
     void refreshScene();
     // While the pop-up menu is open, Qt notes that the pointer has left the

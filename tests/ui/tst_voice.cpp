@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 L'équipe Quelvane
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "announced.h"
 #include "announcer.h"
 #include "frenchtranslation.h"
 #include "scenedescription.h"
@@ -56,14 +57,7 @@ private:
     {
         QTest::keyClick(form->windowHandle(), k, modifiers);
     }
-    QStringList said()
-    {
-        QStringList sentences;
-        for (const QList<QVariant> &args : *spy)
-            sentences << args.at(0).toString();
-        spy->clear();
-        return sentences;
-    }
+    QStringList said() { return takeSaid(*spy); }
 
     std::unique_ptr<TFormQuelvane> form;
     std::unique_ptr<QSignalSpy> spy;

@@ -15,9 +15,9 @@
 const assert = require('node:assert/strict');
 const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
-const { after, before, describe, test } = require('node:test');
-const { engine, launch } = require('./lib/browser.cjs');
-const { click, openModule, setUp, startButtonEnabled, waitFor } = require('./lib/quelvane.cjs');
+const { before, describe, test } = require('node:test');
+const { engine } = require('./lib/browser.cjs');
+const { browserForBlock, click, openModule, setUp, startButtonEnabled, waitFor } = require('./lib/quelvane.cjs');
 
 // The spaces the ear does not tell apart, as plain ones.
 const spoken = (text) => text.replace(/[\u00a0\u202f]/g, ' ').replace(/ +/g, ' ').trim();
@@ -45,13 +45,10 @@ describe('the voice, heard through speech-dispatcher', { skip: !process.env.QUEL
         return between;
     }
 
-    let browser, opened;
+    const browser = browserForBlock({ extraArgs: ['--enable-speech-dispatcher'] });
+    let opened;
     before(async () => {
-        browser = await launch({ extraArgs: ['--enable-speech-dispatcher'] });
-        opened = await openModule(browser);
-    });
-    after(async () => {
-        await browser?.close();
+        opened = await openModule(browser());
     });
 
     test('V turns the voice on, and it says so, in French', async () => {
@@ -103,13 +100,10 @@ describe('the voice, heard through speech-dispatcher', { skip: !process.env.QUEL
 });
 
 describe('a browser with no voice', { skip: engine() !== 'chromium' }, () => {
-    let browser, opened;
+    const browser = browserForBlock();
+    let opened;
     before(async () => {
-        browser = await launch();
-        opened = await openModule(browser);
-    });
-    after(async () => {
-        await browser?.close();
+        opened = await openModule(browser());
     });
 
     test('V says once in the live region that there is no voice, and the module works on', async () => {
