@@ -320,12 +320,15 @@ void DesktopWindows::askForFullScreenAndFocus(uint32_t time)
 
 void DesktopWindows::followPrimaryScreen()
 {
-    // Qt 6.4 names no new primary for a monitor taken away and put back at
-    // once (tests/e2e/screens.sh: changed at once to 900 x 700): it comes
-    // back as the same screen with a new size, and any screen's new size is
-    // a reason to fit again.
-    for (QScreen *screen : QGuiApplication::screens())
-        connect(screen, &QScreen::geometryChanged, this, &DesktopWindows::fitToScreen, Qt::UniqueConnection);
+    // Natively on Wayland Qt alone tells of a screen's new size (no test
+    // resizes an output there): any screen's, not only the primary's as last
+    // seen, since a monitor taken away and put back at once comes back as the
+    // same screen with a new size. On X11 the X server's events say it
+    // (isScreensChange).
+    if (!m_x11)
+        for (QScreen *screen : QGuiApplication::screens())
+            connect(
+                screen, &QScreen::geometryChanged, this, &DesktopWindows::fitToScreen, Qt::UniqueConnection);
     m_screen = QGuiApplication::primaryScreen();
     fitToScreen();
 }
