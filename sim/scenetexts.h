@@ -108,7 +108,7 @@ inline constexpr std::string_view kVoiceOnSentence = "Voix activée";
 inline constexpr std::string_view kVoiceOffSentence = "Voix coupée";
 // Said once, to a screen reader, when no speech service answers.
 inline constexpr std::string_view kVoiceUnavailableSentence
-    = "Voix non disponible\u202f: aucune synthèse vocale ne répond";
+    = "Voix non disponible\u00a0: aucune synthèse vocale ne répond";
 // What the voice says of a control the keyboard reaches: its name with its
 // state (a neuron's and the electrode's as their changes say them), then its
 // hint, which a name that is only the hint does not say twice.
