@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 L'équipe Quelvane
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "announced.h"
 #include "announcer.h"
 #include "frenchtranslation.h"
 #include "scenedescription.h"
 #include "scenetexts.h"
 #include "tformquelvane.h"
+#include "windowfixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,7 +35,7 @@ QString text(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(
 // during a run, what it says, and a window that goes on as ever when no
 // sound server answers. What the sound itself sounds like is heard by the
 // end-to-end test, through a real server.
-class SoundTest : public QObject {
+class SoundTest : public QObject, public WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -48,18 +50,10 @@ private slots:
 
 private:
     void key(Qt::Key k) { QTest::keyClick(form->windowHandle(), k); }
-    QStringList said()
-    {
-        QStringList sentences;
-        for (const QList<QVariant> &args : *spy)
-            sentences << args.at(0).toString();
-        spy->clear();
-        return sentences;
-    }
+    QStringList said() { return takeSaid(*spy); }
 
     QTemporaryDir dir;
     int silentServer = -1;
-    std::unique_ptr<TFormQuelvane> form;
     std::unique_ptr<QSignalSpy> spy;
 };
 
@@ -83,21 +77,14 @@ void SoundTest::cleanupTestCase() { close(silentServer); }
 
 void SoundTest::init()
 {
-    form = std::make_unique<TFormQuelvane>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    form->findChild<QTimer *>(QStringLiteral("Timer"))->setInterval(2);
+    openWindow();
     spy = std::make_unique<QSignalSpy>(form->description()->announcer(), &ui::Announcer::announced);
 }
 
 void SoundTest::cleanup()
 {
-    if (QWidget *popup = QApplication::activePopupWidget())
-        popup->close();
     spy.reset();
-    form.reset();
+    closeWindow();
 }
 
 void SoundTest::theSoundIsOffAtStartAndSTurnsItOnAndOffFromEveryControl()
@@ -105,9 +92,7 @@ void SoundTest::theSoundIsOffAtStartAndSTurnsItOnAndOffFromEveryControl()
     QVERIFY(!form->isSoundOn());
     bool on = false;
     for (std::string_view control : sim::layout::kTabOrder) {
-        auto *w = form->findChild<QWidget *>(text(control));
-        QVERIFY(w);
-        w->setFocus(Qt::TabFocusReason);
+        component(std::string(control).c_str())->setFocus(Qt::TabFocusReason);
         key(Qt::Key_S);
         on = !on;
         QCOMPARE(form->isSoundOn(), on);
@@ -120,7 +105,7 @@ void SoundTest::theSoundIsOffAtStartAndSTurnsItOnAndOffFromEveryControl()
 
 void SoundTest::sWorksDuringARunAndIsIgnoredInAnOpenMenu()
 {
-    form->findChild<QTimer *>(QStringLiteral("Timer"))->setInterval(100);
+    timer()->setInterval(100);
     form->ShapeMouseDown(1);
     said();
     form->ButDepartClick();
@@ -131,7 +116,7 @@ void SoundTest::sWorksDuringARunAndIsIgnoredInAnOpenMenu()
     QVERIFY(!form->isSoundOn());
     QCOMPARE(said().filter(QStringLiteral("Son ")),
         (QStringList{text(sim::kSoundOnSentence), text(sim::kSoundOffSentence)}));
-    QTRY_VERIFY_WITH_TIMEOUT(form->acceptsInput(), 10000);
+    playToEnd();
 
     // In an open menu, a letter is the menu's, as every other one.
     QMenu *menu = form->menuBar()->actions().first()->menu();
@@ -158,7 +143,7 @@ void SoundTest::withNoSoundServerSIsSaidToHaveNoSoundAndTheModuleGoesOn()
     form->ShapeMouseDown(2);
     form->ShapeMouseDown(3);
     form->ButDepartClick();
-    QTRY_VERIFY_WITH_TIMEOUT(form->acceptsInput(), 10000);
+    playToEnd();
     QCOMPARE(form->shownScope(), sim::ScopePicture::Osci3);
     QCOMPARE(said().filter(text(sim::kSoundUnavailableSentence)), QStringList{});
     key(Qt::Key_S);

@@ -47,27 +47,21 @@ function pageKeyboard(layout, state, m) {
         m.commands.saySummary();
         return true;
     }
-    // The voice, on and off, at any moment but in an open menu, which takes
-    // plain letters.
-    function voiceKey(e) {
-        if (e.key.toUpperCase() !== layout.texts.voiceKey || !plain(e) || state.openMenus.length)
-            return false;
-        e.preventDefault();
-        if (!e.repeat)
-            m.voice.toggle();
-        return true;
+    // A letter that turns the voice or the sound on and off, at any moment,
+    // a run's included, but in an open menu, which takes plain letters.
+    function switchKey(letter, turn) {
+        return (e) => {
+            if (e.key.toUpperCase() !== letter || !plain(e) || state.openMenus.length)
+                return false;
+            e.preventDefault();
+            m.hints.hide();
+            if (!e.repeat)
+                turn();
+            return true;
+        };
     }
-    // The sound, at any moment, a run's included, but in an open menu, whose
-    // letters are its own.
-    function soundKey(e) {
-        if (e.key.toUpperCase() !== layout.texts.soundKey || !plain(e) || state.openMenus.length)
-            return false;
-        e.preventDefault();
-        m.hints.hide();
-        if (!e.repeat)
-            m.sound.switchSound();
-        return true;
-    }
+    const voiceKey = switchKey(layout.texts.voiceKey, () => m.voice.toggle());
+    const soundKey = switchKey(layout.texts.soundKey, () => m.sound.switchSound());
     // During a run the window hears no key at all.
     function duringRun(e) {
         if (state.windowEnabled)
