@@ -5,7 +5,7 @@
 # writes down each sentence it is asked to say: V turns it on and it says
 # so; then it says, in French, a control reached by Tab, the changes, a
 # firing run and its result, F2's summary and the About box; V again stops
-# it, and only V brings it back. Then, with no speech service at all and with
+# it, and only V brings it back. Its library is loaded only once V is pressed. Then, with no speech service at all and with
 # one that never answers, V and a firing run leave the module running and
 # right, and it ends at once.
 #   voice.sh PROGRAM
@@ -53,8 +53,13 @@ start_speechd "$work/speech" || finish
 speechd_end() { kill "$speechd_pid" 2>/dev/null && wait "$speechd_pid" 2>/dev/null; }
 start_app || finish
 
+# Nothing of the speech service's is loaded before V.
+grep -q libspeechd "/proc/$app_pid/maps" && fail "the speech library is loaded before V" ||
+    pass "no speech library loaded before V"
 xdotool key v
 heard_at_once "$(words voice-on)"
+grep -q libspeechd "/proc/$app_pid/maps" && pass "V loads the speech library" ||
+    fail "the voice speaks with no speech library loaded?"
 grep -q "^fr|" "$said" && ! grep -qv "^fr|" "$said" && pass "in French" || fail "not all in French: $(cat "$said")"
 xdotool key Tab
 heard_next "$(words tab)"

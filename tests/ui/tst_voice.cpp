@@ -26,8 +26,8 @@ QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsiz
 
 // A service that writes down what it is asked to say; "" is a cut.
 struct Recorder : ui::SpeechService {
-    explicit Recorder(std::vector<std::string> &said)
-        : said(said)
+    explicit Recorder(std::vector<std::string> &log)
+        : said(log)
     {
     }
     void say(const std::string &sentence) override { said.push_back(sentence); }
