@@ -94,9 +94,10 @@ esac
 browser_pid=$!
 
 # The page loaded, Orca reads it through from where the keyboard is, neuron 1
-# (what it reads through is logged without a voice); or, where the module
-# came after the browser had said the page was loaded (its core is compiled
-# meanwhile), Orca reads the page as it was, then says where the focus went.
+# (what it reads through is logged without a voice): the window is built as
+# the page is read. Or, where the module came after the browser had said the
+# page was loaded (a browser that compiles its core meanwhile), Orca reads
+# the page as it was, then says where the focus went.
 heard "Chargement de Quelvane terminé."
 read_through() { sed -n -E "s/^.* - SPEECH OUTPUT: '(.*)'$/\1/p" "$log"; }
 start=""
