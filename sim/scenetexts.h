@@ -116,4 +116,14 @@ std::string reachedSentence(std::string_view nameAndState, std::string_view hint
 // The About box read through: its title, its lines, its button.
 std::string aboutBoxSentence();
 
+// The key that turns the sound of the oscilloscope on and off, and what it
+// says: the sound is off at start.
+inline constexpr std::string_view kSoundKey = "S";
+inline constexpr std::string_view kSoundOnSentence = "Son activé";
+inline constexpr std::string_view kSoundOffSentence = "Son coupé";
+// Said once when the sound asked for cannot be played: no sound server, or a
+// browser without sound.
+inline constexpr std::string_view kSoundUnavailableSentence
+    = "Son indisponible\u202F: aucune sortie audio ne répond";
+
 } // namespace sim

@@ -121,6 +121,11 @@ void SceneDescription::summarise(const std::string &summary)
     m_announcer->announce(QString::fromStdString(summary));
 }
 
+void SceneDescription::say(const std::string &sentence)
+{
+    m_announcer->announce(QString::fromStdString(sentence));
+}
+
 void SceneDescription::voiceTurned(bool on)
 {
     m_announcer->announce(text(on ? sim::kVoiceOnSentence : sim::kVoiceOffSentence));

@@ -42,6 +42,8 @@ public:
     void runEnded(const sim::RunResult &result);
     void screenCleared();
     void summarise(const std::string &summary);
+    // Any other sentence the window says, as it is.
+    void say(const std::string &sentence);
     void voiceTurned(bool on);
     void voiceUnavailable();
     // What the voice says of a control the keyboard reaches.

@@ -22,6 +22,7 @@
 #include "scenetexts.h"
 #include "scopescreens.h"
 #include "screencentre.h"
+#include "soundmonitor.h"
 #include "tformabout.h"
 #include "voice.h"
 #include "windowlayout.h"
@@ -367,9 +368,10 @@ void TFormQuelvane::buildMenus()
     }
 
     // Asked at any moment, a run's included: they only tell, or turn how the
-    // window tells on or off.
+    // window tells or sounds on or off (a student listens to a run).
     addTellingKey("Resume", sim::kSummaryKey, &TFormQuelvane::saySceneSummary);
     addTellingKey("Voix", sim::kVoiceKey, &TFormQuelvane::toggleVoice);
+    addTellingKey("Son", sim::kSoundKey, &TFormQuelvane::switchSound);
 
     m_popup = new QMenu(this);
     m_popup->setObjectName(QStringLiteral("PopupMenu1"));
@@ -515,6 +517,8 @@ void TFormQuelvane::TimerTimer()
 {
     m_run.TimerTimer();
     refreshScene();
+    if (m_sound)
+        m_sound->tick(sim::tickScene(m_run, m_scene, m_shownScope, m_frontMuscle));
     if (!m_run.isRunning()) {
         m_lastRun = sim::RunResult{m_shownScope, m_shownScopeAtSoma, m_frontMuscle};
         m_description->runEnded(*m_lastRun);
@@ -529,6 +533,23 @@ void TFormQuelvane::saySceneSummary()
     m_description->summarise(sim::sceneSummary(
         states, m_scene.ElectrodeAtSoma(), m_lastRun ? &*m_lastRun : nullptr, m_run.isRunning()));
 }
+
+void TFormQuelvane::switchSound()
+{
+    if (!m_sound) {
+        m_sound = new SoundMonitor(this);
+        connect(m_sound, &SoundMonitor::unavailable, this,
+            [this] { m_description->say(std::string(sim::kSoundUnavailableSentence)); });
+    }
+    if (m_sound->isUnavailable()) {
+        m_description->say(std::string(sim::kSoundUnavailableSentence));
+        return;
+    }
+    m_sound->setOn(!m_sound->isOn());
+    m_description->say(std::string(m_sound->isOn() ? sim::kSoundOnSentence : sim::kSoundOffSentence));
+}
+
+bool TFormQuelvane::isSoundOn() const { return m_sound && m_sound->isOn() && !m_sound->isUnavailable(); }
 
 void TFormQuelvane::toggleVoice()
 {

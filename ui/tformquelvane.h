@@ -29,6 +29,7 @@ class Hotspot;
 class InputBlocker;
 class PictureView;
 class SceneDescription;
+class SoundMonitor;
 class TFormAbout;
 class Voice;
 
@@ -73,6 +74,9 @@ public:
     void ShapeMouseDown(int neuron);
     // Says the whole scene and the last result, on its key.
     void saySceneSummary();
+    // Turns the oscilloscope's sound on or off, on its key.
+    void switchSound();
+    bool isSoundOn() const;
     // Turns the module's own voice on or off, on its key.
     void toggleVoice();
 
@@ -137,6 +141,7 @@ private:
     QMenu *m_popup = nullptr;
     FocusRing *m_focusRing = nullptr;
     SceneDescription *m_description = nullptr;
+    SoundMonitor *m_sound = nullptr; // made when first asked for
     Voice *m_voice = nullptr;
 
     PictureView *m_image1 = nullptr;

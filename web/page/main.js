@@ -139,6 +139,7 @@ function start(core) {
     m.about = pageAbout(layout, state, m);
     m.fit = pageFit(layout, state, m);
     m.voice = pageVoice(layout, m);
+    m.sound = pageSound(core, layout, state, m);
 
     // ---- For the tests and the benchmark -----------------------------------
     // The test's own time, in place of the browser's (clock.js).
@@ -161,6 +162,7 @@ function start(core) {
         quit: state.quit,
         aboutShown: state.aboutShown,
         voiceOn: m.voice.isOn(),
+        soundOn: state.soundOn,
     });
 
     // The window's first activation.

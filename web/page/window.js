@@ -105,6 +105,7 @@ function pageWindow(core, layout, state, m, page) {
         ++state.ticks;
         core._quelvane_timer_timer();
         m.pictures.refreshScene();
+        m.sound.tick();
         if (!core._quelvane_running())
             say(core.UTF8ToString(core._quelvane_run_result()));
     }
