@@ -172,9 +172,11 @@ step Return "Départ bouton." "Cliquer ici pour lancer la simulation." &&
 
 # --- The pop-up menu at the focused control ---------------------------------------
 if [ "$engine" = chromium ]; then
-    step shift+F10 "sortie du panneau." "sortie du panneau." "Menu contextuel menu." "Enregistrer l'image de l'écran Ctrl+S." \
-        "Affichage réduit." "ouvre un menu" "Aide Maj+F1." "Quitter ce module Alt+F4." "Enregistrer l'image de l'écran Ctrl+S." \
-        "Mode focus"
+    # Leaving the panels is said or not, as Orca has placed itself there
+    # when the About box went.
+    maybe_first "sortie du panneau."
+    step shift+F10 "Menu contextuel menu." "Enregistrer l'image de l'écran Ctrl+S." "Affichage réduit." "ouvre un menu" \
+        "Aide Maj+F1." "Quitter ce module Alt+F4." "Enregistrer l'image de l'écran Ctrl+S." "Mode focus"
 else
     step shift+F10 "sortie du panneau." "sortie du panneau." "Menu contextuel menu" "Enregistrer l'image de l'écran Ctrl+S." "Mode focus"
 fi
