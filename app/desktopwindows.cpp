@@ -3,6 +3,7 @@
 
 #include "desktopwindows.h"
 
+#include "primarymonitor.h"
 #include "screencentre.h"
 #include "tecrannoir.h"
 
@@ -367,23 +368,9 @@ QRect DesktopWindows::primaryMonitorOnServer() const
         std::free(root);
     }
     if (m_randrEvents) {
-        auto *monitors = xcb_randr_get_monitors_reply(
-            connection, xcb_randr_get_monitors(connection, screen->root, 1), nullptr);
-        const xcb_randr_monitor_info_t *chosen = nullptr;
-        if (monitors) {
-            for (auto it = xcb_randr_get_monitors_monitors_iterator(monitors); it.rem;
-                 xcb_randr_monitor_info_next(&it)) {
-                if (it.data->width == 0 || it.data->height == 0)
-                    continue;
-                if (!chosen || it.data->primary)
-                    chosen = it.data;
-                if (it.data->primary)
-                    break;
-            }
-        }
-        if (chosen)
+        const Monitors monitors = activeMonitors(connection, screen->root);
+        if (const xcb_randr_monitor_info_t *chosen = primaryMonitor(monitors))
             area = QRect(chosen->x, chosen->y, chosen->width, chosen->height);
-        std::free(monitors);
     }
     const qreal ratio = m_screen ? m_screen->devicePixelRatio() : 1;
     return QRect(area.topLeft(), QSize(qRound(area.width() / ratio), qRound(area.height() / ratio)));

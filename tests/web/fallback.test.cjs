@@ -80,11 +80,11 @@ for (const [how, launchArgs, beforeLoad] of kJavaScriptCore) {
             await click(page, 'ButDepart');
             assert.ok(!(await startButtonEnabled(page)), 'the run starts');
             await waitFor('the run ends', () => startButtonEnabled(page));
-            assertSamePicture(await canvasPixels(page, 'Oscillo'), desktopPicture('Osci3'), 'Osci3');
+            assertSamePicture(await canvasPixels(page, 'Oscillo'), desktopPicture('Osci3'), `Osci3, ${how}`);
             const muscle = await musclePixels(page);
             assert.equal(muscle.front, 'MuscleCont');
-            assertSamePicture(muscle.image, desktopPicture('MuscleCont'), 'MuscleCont');
-            assertSamePicture(await canvasPixels(page, 'Image1'), scene, 'the scene after the run');
+            assertSamePicture(muscle.image, desktopPicture('MuscleCont'), `MuscleCont, ${how}`);
+            assertSamePicture(await canvasPixels(page, 'Image1'), scene, `the scene after the run, ${how}`);
             assert.ok(onlyThePage(requests), `nothing asked of the network: ${requests}`);
             assert.deepEqual(consoleErrors, []);
         } finally {

@@ -132,7 +132,7 @@ function start(core) {
     m.view = pageComponents(layout, m);
     m.window = pageWindow(core, layout, state, m, page);
     m.commands = pageCommands(core, layout, state, m);
-    m.pointer = pagePointer(state, m);
+    m.pointer = pagePointer(layout, state, m);
     m.hints = pageHints(state, m);
     m.menus = pageMenus(layout, state, m);
     m.keyboard = pageKeyboard(layout, state, m);
