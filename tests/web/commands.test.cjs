@@ -184,7 +184,7 @@ describe('commands of the window', () => {
             await page.reload({ waitUntil: 'load' });
             await waitForScene(page);
             await driveClock(page);
-            assertSamePicture(await canvasPixels(page, 'Oscillo'), desktopPicture('Oscivide'), 'the empty screen after a reload');
+            assertSamePicture(await canvasPixels(page, 'Oscillo'), desktopPicture('Oscivide'), `the empty screen after a reload, ${how}`);
         });
     }
 

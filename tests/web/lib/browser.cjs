@@ -56,9 +56,11 @@ function pageUrl() {
 }
 
 // Where tests leave what a person should look at (screenshots, failures), a
-// folder for each engine.
+// folder for each engine and test file, so that files run side by side never
+// write over each other's pictures.
 function artifactsDir() {
-    const dir = path.join(process.env.QUELVANE_WEB_ARTIFACTS || path.join(os.tmpdir(), 'quelvane-web'), engine());
+    const file = path.basename(require.main?.filename || 'other', '.test.cjs');
+    const dir = path.join(process.env.QUELVANE_WEB_ARTIFACTS || path.join(os.tmpdir(), 'quelvane-web'), engine(), file);
     fs.mkdirSync(dir, { recursive: true });
     return dir;
 }
