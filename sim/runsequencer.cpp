@@ -10,13 +10,11 @@ namespace sim {
 
 namespace {
 
-// The tick on which the trace appears: at once at the cell body, but on the
-// axon only when the action potential's dot reaches the electrode (point 4 of
-// the motoneuron's axon is the first past x 333).
+// The step of the motoneuron's pass on which the trace appears: at once at the
+// cell body; on the axon (kAxonTraceStep) only when the action potential's dot
+// reaches the electrode (point 4 of the motoneuron's axon is the first past
+// x 333).
 constexpr int kSomaTraceStep = 0;
-constexpr int kAxonTraceStep = 4;
-constexpr int kLastDotStep = 9;
-constexpr int kPassEndStep = 10;
 
 } // namespace
 
@@ -50,18 +48,21 @@ void RunSequencer::ButDepartClick()
     m_phase = Presynaptic;
     m_window.sceneCanvas().Pen.Mode = PenMode::pmNot;
 
-    m_netInput = 0;
+    m_tick = 0;
+    m_excitatory = m_inhibitory = 0;
     for (int n = 1; n <= kNeuronCount; ++n) {
         if (m_scene.NeuronState(n) == SceneModel::Excitatory)
-            ++m_netInput;
+            ++m_excitatory;
         else if (m_scene.NeuronState(n) == SceneModel::Inhibitory)
-            --m_netInput;
+            ++m_inhibitory;
     }
+    m_netInput = m_excitatory - m_inhibitory;
     m_firesPA = m_netInput >= kThreshold;
 }
 
 void RunSequencer::TimerTimer()
 {
+    ++m_tick;
     ++m_step;
     if (m_step > kPassEndStep) {
         ++m_phase;

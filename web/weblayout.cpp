@@ -229,9 +229,9 @@ void texts(Json &j)
     for (sim::MusclePicture m : muscles)
         j.value(sim::muscleName(m));
     j.end(']');
-    j.field("runStart", sim::kRunStartSentence);
-    j.field("screenCleared", sim::kScreenClearedSentence);
     j.field("summaryKey", sim::kSummaryKey);
+    j.field("scenePicture", sim::kScenePictureName);
+    j.field("sceneCaption", sim::kSceneCaption);
     j.end('}');
 }
 

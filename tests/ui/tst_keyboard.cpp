@@ -157,7 +157,7 @@ void KeyboardTest::spaceAndEnterActAsOneMousePress()
     auto twin = shownWindow();
     QVERIFY(twin);
     for (TFormQuelvane *f : {form.get(), twin.get()})
-        f->showScope(ScopePicture::Osci2);
+        f->showRecordedScope(ScopePicture::Osci2);
     QSignalSpy closedByKey(form.get(), &TFormQuelvane::closed);
     QSignalSpy closedByMouse(twin.get(), &TFormQuelvane::closed);
     click(*twin, control.toLatin1().constData());

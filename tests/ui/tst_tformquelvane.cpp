@@ -6,6 +6,7 @@
 #include "focusring.h"
 #include "frenchtranslation.h"
 #include "pictureview.h"
+#include "runtable.h"
 #include "scenesetup.h"
 #include "tformabout.h"
 #include "tformquelvane.h"
@@ -25,6 +26,7 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <algorithm>
 #include <memory>
 
 using sim::ScopePicture;
@@ -308,7 +310,7 @@ void FormQuelvaneTest::disabledHelpButtonStillShowsItsHint()
     QToolTip::hideText();
     // Clicking it does nothing.
     const QImage scene = component<ui::PictureView>("Image1")->image();
-    form->showScope(ScopePicture::Osci1);
+    form->showRecordedScope(ScopePicture::Osci1);
     press("ButHelp");
     QVERIFY(form->isVisible());
     QCOMPARE(form->shownScope(), ScopePicture::Osci1);
@@ -393,12 +395,12 @@ void FormQuelvaneTest::menuCommandsAct()
         QVERIFY(form->isVisible());
     }
     for (const char *clear : {"Effacrelcran1", "Effacer1"}) {
-        form->showScope(ScopePicture::Osci3);
+        form->showRecordedScope(ScopePicture::Osci3);
         action(clear)->trigger();
         QCOMPARE(form->shownScope(), ScopePicture::Oscivide);
         QCOMPARE(component<ui::PictureView>("Oscillo")->image().pixelIndex(100, 112), 0);
     }
-    form->showScope(ScopePicture::Osci3);
+    form->showRecordedScope(ScopePicture::Osci3);
     press("ButEffacer");
     QCOMPARE(form->shownScope(), ScopePicture::Oscivide);
     // Clearing the screen leaves the scene and the model alone.
@@ -437,7 +439,7 @@ void FormQuelvaneTest::shortcutsAct()
     QFETCH(int, modifiers);
     QFETCH(bool, clears);
     QFETCH(bool, quits);
-    form->showScope(ScopePicture::Osci2);
+    form->showRecordedScope(ScopePicture::Osci2);
     QSignalSpy closed(form.get(), &TFormQuelvane::closed);
     QTest::keyClick(window(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(form->shownScope(), clears ? ScopePicture::Oscivide : ScopePicture::Osci2);
@@ -544,11 +546,13 @@ void FormQuelvaneTest::runPlaysThroughTheWindowsTimer_data()
     QTest::addColumn<int>("traceTick");
     QTest::addColumn<ScopePicture>("trace");
     QTest::addColumn<bool>("contracts");
-    QTest::newRow("none, soma") << "00000" << false << 13 << ScopePicture::Osci0 << false;
-    QTest::newRow("three excitatory, soma") << "11100" << false << 13 << ScopePicture::Osci3 << true;
-    QTest::newRow("three excitatory, axon") << "11100" << true << 17 << ScopePicture::OsciPA << true;
-    QTest::newRow("net two, axon") << "11120" << true << 17 << ScopePicture::Osci0 << false;
-    QTest::newRow("five inhibitory, soma") << "22222" << false << 13 << ScopePicture::Osci_3 << false;
+    for (const TableRun &run : runTable()) {
+        const auto trace = std::find_if(sim::kScopePictures.begin(), sim::kScopePictures.end(),
+            [&](ScopePicture p) { return sim::name(p) == run.screen; });
+        QVERIFY(trace != sim::kScopePictures.end());
+        QTest::newRow(run.name().c_str()) << QString::fromStdString(run.presses) << !run.atSoma
+                                          << (run.atSoma ? 13 : 17) << *trace << run.fires();
+    }
 }
 
 void FormQuelvaneTest::runPlaysThroughTheWindowsTimer()
@@ -666,10 +670,14 @@ void FormQuelvaneTest::accessibleNamesAndDescriptionsFollowTheScene()
     QCOMPARE(text("Elect", QAccessible::Name), QStringLiteral("Électrode"));
     QCOMPARE(text("Shape1", QAccessible::Name), QStringLiteral("Neurone 1"));
     QCOMPARE(text("Shape5", QAccessible::Name), QStringLiteral("Neurone 5"));
-    QCOMPARE(text("Oscillo", QAccessible::Name), QStringLiteral("Écran de l'oscilloscope : vide"));
+    QCOMPARE(text("Oscillo", QAccessible::Name), QStringLiteral("Écran de l’oscilloscope\u00a0: vide"));
     QCOMPARE(text("MuscleRel", QAccessible::Name), QStringLiteral("Muscle relâché"));
-    QCOMPARE(text("Shapeleg1", QAccessible::Name), QStringLiteral("Couleur d'un neurone excitateur"));
-    QVERIFY(!text("Image1", QAccessible::Name).isEmpty());
+    QCOMPARE(text("Shapeleg1", QAccessible::Name), QStringLiteral("Couleur d’un neurone excitateur"));
+    // The scene's picture, and its caption that is only pixels.
+    QCOMPARE(text("Image1", QAccessible::Name),
+        QStringLiteral("Schéma\u00a0: cinq neurones présynaptiques reliés à un motoneurone"));
+    QCOMPARE(text("Image1", QAccessible::Description),
+        QStringLiteral("Dans ce modèle, les 5 neurones ont la même force ..."));
 
     QCOMPARE(text("Shape2", QAccessible::Description), QStringLiteral("inactif"));
     QCOMPARE(
@@ -683,20 +691,22 @@ void FormQuelvaneTest::accessibleNamesAndDescriptionsFollowTheScene()
     press("Shape4");
     press("ButDepart");
     playToEnd();
-    const QString atSoma = QStringLiteral(
-        "Écran de l'oscilloscope : potentiel d'action enregistré au niveau du corps cellulaire");
-    QCOMPARE(text("Oscillo", QAccessible::Name), atSoma);
+    const QString atSoma = QStringLiteral("Écran de l’oscilloscope\u00a0: potentiel d’action enregistré au "
+                                          "niveau du corps cellulaire, la somme des dépolarisations monte");
+    QVERIFY(text("Oscillo", QAccessible::Name).startsWith(atSoma));
     QCOMPARE(text("MuscleRel", QAccessible::Name), QStringLiteral("Muscle contracté"));
     // The trace stays named for where it was recorded, wherever the electrode goes next.
     press("Elect");
-    QCOMPARE(text("Elect", QAccessible::Description), QStringLiteral("sur l'axone du motoneurone"));
-    QCOMPARE(text("Oscillo", QAccessible::Name), atSoma);
+    QCOMPARE(text("Elect", QAccessible::Description), QStringLiteral("sur l’axone du motoneurone"));
+    QVERIFY(text("Oscillo", QAccessible::Name).startsWith(atSoma));
     press("ButDepart");
     playToEnd();
-    QCOMPARE(text("Oscillo", QAccessible::Name),
-        QStringLiteral("Écran de l'oscilloscope : potentiel d'action enregistré au niveau de l'axone"));
+    QVERIFY(text("Oscillo", QAccessible::Name)
+                .startsWith(
+                    QStringLiteral("Écran de l’oscilloscope\u00a0: potentiel d’action enregistré au niveau "
+                                   "de l’axone, le potentiel d’action seul")));
     press("ButEffacer");
-    QCOMPARE(text("Oscillo", QAccessible::Name), QStringLiteral("Écran de l'oscilloscope : vide"));
+    QCOMPARE(text("Oscillo", QAccessible::Name), QStringLiteral("Écran de l’oscilloscope\u00a0: vide"));
 }
 
 void FormQuelvaneTest::aboutHidesTheWindowAndBringsItBackUnchanged_data()
@@ -733,7 +743,7 @@ void FormQuelvaneTest::aboutHidesTheWindowAndBringsItBackUnchanged()
     press("Elect");
     QWidget *electrode = component("Elect");
     electrode->setFocus(Qt::TabFocusReason);
-    form->showScope(ScopePicture::Osci2);
+    form->showRecordedScope(ScopePicture::Osci2);
     const QImage scene = component<ui::PictureView>("Image1")->image();
 
     // The box keeps the native window it first had: one made anew would no
