@@ -188,93 +188,106 @@ bool DesktopWindows::eventFilter(QObject *watched, QEvent *event)
 
 bool DesktopWindows::nativeEventFilter(const QByteArray &, void *message, qintptr *)
 {
-    const auto *event = static_cast<const xcb_generic_event_t *>(message);
-    const auto backdrop = xcb_window_t(m_backdrop.winId());
-    const uint8_t type = event->response_type & 0x7f;
-    // Qt reads the monitors again on RandR's events and on the root
-    // window's configure event (which xrandr's monitor requests bring), but a
-    // monitor it finds again under its name with another place or size, on a
-    // root window of unchanged size, it updates without a word: its QScreen
-    // keeps the old geometry for good. So it goes when a monitor is taken
-    // away and put back at another size before the program has read the
-    // first change. From the first change on, the primary monitor is read
-    // from the X server.
-    const bool rootChanged = type == XCB_CONFIGURE_NOTIFY
-        && reinterpret_cast<const xcb_configure_notify_event_t *>(event)->window
-            == xcb_setup_roots_iterator(xcb_get_setup(x11Connection())).data->root;
-    if (rootChanged
-        || (m_randrEvents
-            && (type == m_randrEvents + XCB_RANDR_SCREEN_CHANGE_NOTIFY
-                || type == m_randrEvents + XCB_RANDR_NOTIFY))) {
+    auto *event = static_cast<xcb_generic_event_t *>(message);
+    if (isScreensChange(*event)) {
         m_screensChanged = true;
         lookAgain();
         return false;
     }
-    switch (type) {
+    switch (event->response_type & 0x7f) {
     case XCB_KEY_PRESS:
-    case XCB_KEY_RELEASE: {
-        // A menu holds the keyboard while it is open, and its window gets
-        // every key, up to the moment the X server learns that the menu has
-        // closed. Keys typed straight after the one that closes it (Échap
-        // then Alt+F4, at once, on a busy machine) can so reach a window that
-        // Qt has destroyed by the time it reads them, and Qt drops them. They
-        // belong to the window the keyboard has gone back to, as they would
-        // have gone had the program been quicker. With no window manager,
-        // Qt holds no window active from the menu's close until the X server
-        // gives the window its focus back, a moment later, and a shortcut
-        // (Alt+F4) would find no window to act in: the window in front is
-        // made active at once.
-        auto *key = static_cast<xcb_key_press_event_t *>(message);
-        if (isQtWindow(key->event))
-            return false;
-        QWindow *to = QGuiApplication::focusWindow();
-        if (!to) {
-            QWidget &front = m_about.isVisible() ? m_about : m_form;
-            if (!front.isVisible())
-                return false;
-            QApplication::setActiveWindow(&front);
-            to = front.windowHandle();
-        }
-        key->event = xcb_window_t(to->winId());
-        return false;
-    }
+    case XCB_KEY_RELEASE: sendToTheKeyboardsWindow(*reinterpret_cast<xcb_key_press_event_t *>(event)); break;
     case XCB_MAP_NOTIFY:
-        if (reinterpret_cast<const xcb_map_notify_event_t *>(event)->window == backdrop)
+        if (reinterpret_cast<const xcb_map_notify_event_t *>(event)->window
+            == xcb_window_t(m_backdrop.winId()))
             m_shown = true;
+        break;
+    case XCB_PROPERTY_NOTIFY:
+        noteWindowManager(*reinterpret_cast<const xcb_property_notify_event_t *>(event));
+        break;
+    case XCB_CLIENT_MESSAGE:
+        return closedByWindowManager(*reinterpret_cast<const xcb_client_message_event_t *>(event));
+    default: break;
+    }
+    return false;
+}
+
+// Qt 6.4 reads the monitors again on RandR's events and on the root window's
+// configure event (which xrandr's monitor requests bring), but a monitor it
+// finds again under its name with another place or size, on a root window of
+// unchanged size, it updates without a word: its QScreen keeps the old
+// geometry for good. So it goes when a monitor is taken away and put back at
+// another size before the program has read the first change. From the first
+// change on, the primary monitor is read from the X server (fitToScreen).
+// Tested by tests/e2e/screens.sh, which makes that change with the program
+// stopped.
+bool DesktopWindows::isScreensChange(const xcb_generic_event_t &event) const
+{
+    const uint8_t type = event.response_type & 0x7f;
+    if (type == XCB_CONFIGURE_NOTIFY)
+        return reinterpret_cast<const xcb_configure_notify_event_t &>(event).window
+            == xcb_setup_roots_iterator(xcb_get_setup(x11Connection())).data->root;
+    return m_randrEvents
+        && (type == m_randrEvents + XCB_RANDR_SCREEN_CHANGE_NOTIFY
+            || type == m_randrEvents + XCB_RANDR_NOTIFY);
+}
+
+// Keys typed straight after the one that closes a menu (Échap then Alt+F4,
+// at once, on a busy machine): the menu's window gets every key until the X
+// server learns that the menu has closed, and Qt 6.4 drops the keys of a
+// window it has destroyed by the time it reads them. They go to the window
+// the keyboard has gone back to, as they would have gone had the program been
+// quicker. With no window manager, Qt holds no window active from the menu's
+// close until the X server gives the window its focus back, and a shortcut
+// (Alt+F4) would find no window to act in: the window in front is made active
+// at once. Tested by tests/e2e/windowmanager.sh, whose every start ends with
+// Escape and Alt+F4 typed at once, on the bare server and under each window
+// manager.
+void DesktopWindows::sendToTheKeyboardsWindow(xcb_key_press_event_t &key)
+{
+    if (isQtWindow(key.event))
+        return;
+    QWindow *to = QGuiApplication::focusWindow();
+    if (!to) {
+        QWidget &front = m_about.isVisible() ? m_about : m_form;
+        if (!front.isVisible())
+            return;
+        QApplication::setActiveWindow(&front);
+        to = front.windowHandle();
+    }
+    key.event = xcb_window_t(to->winId());
+}
+
+// A window manager that manages the backdrop says so on it. One started after
+// the program (an autostart that lost the race at login) finds the backdrop
+// shown already and treats it as a window a program put there before it came:
+// it neither gives it the focus nor keeps it above its panels. The program
+// asks for both then, as a window manager does for a full-screen window it
+// has just shown. Tested by tests/e2e/latewindowmanager.sh.
+void DesktopWindows::noteWindowManager(const xcb_property_notify_event_t &change)
+{
+    if (change.window != xcb_window_t(m_backdrop.winId()) || change.atom != m_atoms[WmState])
+        return;
+    const bool managed = change.state == XCB_PROPERTY_NEW_VALUE;
+    if (managed && !m_managed && m_shown)
+        askForFullScreenAndFocus(change.time);
+    m_managed = managed;
+}
+
+// A window manager's close of the program's one window (its Alt+F4, a task
+// bar's close) reaches the backdrop, which the simulation window keeps from
+// any input while it is shown: it is the simulation window's own Alt+F4, and
+// ends the module as that does. With the About box shown it does nothing, as
+// Alt+F4 there does nothing. Tested by tests/e2e/windowmanager.sh (Alt+F4
+// under openbox and xfwm4, which take that key themselves).
+bool DesktopWindows::closedByWindowManager(const xcb_client_message_event_t &request)
+{
+    if (request.window != xcb_window_t(m_backdrop.winId()) || request.type != m_atoms[WmProtocols]
+        || request.data.data32[0] != m_atoms[WmDeleteWindow] || !m_form.isVisible())
         return false;
-    case XCB_PROPERTY_NOTIFY: {
-        // A window manager that manages the backdrop says so on it. One
-        // started after the program (an autostart that lost the race at
-        // login) finds the backdrop shown already, and treats it as a window
-        // a program put there before it came: it neither gives it the focus
-        // nor keeps it above its panels. The program asks for both then, as
-        // it asks when it shows a window: what a window manager does with a
-        // full-screen window it has just shown.
-        const auto *change = reinterpret_cast<const xcb_property_notify_event_t *>(event);
-        if (change->window == backdrop && change->atom == m_atoms[WmState]) {
-            const bool managed = change->state == XCB_PROPERTY_NEW_VALUE;
-            if (managed && !m_managed && m_shown)
-                askForFullScreenAndFocus(change->time);
-            m_managed = managed;
-        }
-        return false;
-    }
-    case XCB_CLIENT_MESSAGE: {
-        // A window manager's close of the program's one window (its Alt+F4,
-        // a task bar's close) reaches the backdrop, which the simulation
-        // window keeps from any input while it is shown: it is the simulation
-        // window's own Alt+F4, and ends the module as that does. With the
-        // About box shown it does nothing, as Alt+F4 there does nothing.
-        const auto *request = reinterpret_cast<const xcb_client_message_event_t *>(event);
-        if (request->window != backdrop || request->type != m_atoms[WmProtocols]
-            || request->data.data32[0] != m_atoms[WmDeleteWindow] || !m_form.isVisible())
-            return false;
-        if (!m_about.isVisible())
-            QTimer::singleShot(0, &m_form, &QWidget::close);
-        return true;
-    }
-    default: return false;
-    }
+    if (!m_about.isVisible())
+        QTimer::singleShot(0, &m_form, &QWidget::close);
+    return true;
 }
 
 void DesktopWindows::askForFullScreenAndFocus(uint32_t time)
@@ -403,16 +416,21 @@ void DesktopWindows::tellWherePlaced(QWidget &window)
     auto *place = xcb_translate_coordinates_reply(connection, placeCookie, nullptr);
     auto *size = xcb_get_geometry_reply(connection, sizeCookie, nullptr);
     if (place && size) {
-        xcb_configure_notify_event_t told{};
-        told.response_type = XCB_CONFIGURE_NOTIFY;
-        told.event = id;
-        told.window = id;
-        told.x = place->dst_x;
-        told.y = place->dst_y;
-        told.width = size->width;
-        told.height = size->height;
-        xcb_send_event(
-            connection, 0, id, XCB_EVENT_MASK_STRUCTURE_NOTIFY, reinterpret_cast<const char *>(&told));
+        // xcb_send_event sends 32 bytes, the size of every X event, and the
+        // configure event's structure holds only the 28 it uses.
+        union {
+            xcb_configure_notify_event_t configure;
+            char bytes[32];
+        } told{};
+        static_assert(sizeof told == 32);
+        told.configure.response_type = XCB_CONFIGURE_NOTIFY;
+        told.configure.event = id;
+        told.configure.window = id;
+        told.configure.x = place->dst_x;
+        told.configure.y = place->dst_y;
+        told.configure.width = size->width;
+        told.configure.height = size->height;
+        xcb_send_event(connection, 0, id, XCB_EVENT_MASK_STRUCTURE_NOTIFY, told.bytes);
         xcb_flush(connection);
     }
     std::free(place);

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <xcb/xcb.h>
+
 class QRect;
 class QScreen;
 class QWidget;
@@ -47,6 +49,11 @@ private:
     void place(QWidget &window);
     void tellWherePlaced(QWidget &window);
     void askForFullScreenAndFocus(uint32_t time);
+    // What the X server's events say and ask, one concern each.
+    bool isScreensChange(const xcb_generic_event_t &event) const;
+    void sendToTheKeyboardsWindow(xcb_key_press_event_t &key);
+    void noteWindowManager(const xcb_property_notify_event_t &change);
+    bool closedByWindowManager(const xcb_client_message_event_t &request);
 
     TEcranNoir &m_backdrop;
     QWidget &m_form;

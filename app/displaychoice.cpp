@@ -37,6 +37,8 @@ struct XDesktop {
     int height = 0;
     double dpi = 0; // Xft.dpi, 0 when not set
     std::string monitorName;
+    int depth = 0; // of the root window's visual, which Qt's windows take, in bits a pixel
+    bool trueColour = false; // that visual's pixels are colours, not indices into a palette
 };
 
 double xftDpi(std::string_view resources)
@@ -69,6 +71,15 @@ XDesktop askXServer(const char *display, bool wantMonitorName)
     desktop.reachable = true;
     desktop.width = screen->width_in_pixels;
     desktop.height = screen->height_in_pixels;
+    desktop.depth = screen->root_depth;
+    for (auto depths = xcb_screen_allowed_depths_iterator(screen); depths.rem; xcb_depth_next(&depths)) {
+        for (auto visuals = xcb_depth_visuals_iterator(depths.data); visuals.rem;
+             xcb_visualtype_next(&visuals)) {
+            if (visuals.data->visual_id == screen->root_visual)
+                desktop.trueColour = visuals.data->_class == XCB_VISUAL_CLASS_TRUE_COLOR
+                    || visuals.data->_class == XCB_VISUAL_CLASS_DIRECT_COLOR;
+        }
+    }
 
     // Both questions in one round trip.
     xcb_prefetch_extension_data(connection, &xcb_randr_id);
@@ -208,7 +219,7 @@ int wholeScale(double requested, int screenWidth, int screenHeight)
     return step;
 }
 
-void chooseDisplayAndScale()
+ChosenDisplay chooseDisplayAndScale()
 {
     const char *platform = variable("QT_QPA_PLATFORM");
     const char *display = variable("DISPLAY");
@@ -219,6 +230,11 @@ void chooseDisplayAndScale()
     XDesktop desktop;
     if (onX11)
         desktop = askXServer(display, screenFactors && std::strchr(screenFactors, '='));
+    // On a screen of 256 colours Qt paints nothing and says so without end.
+    // 15 bits of true colour are enough: a remote desktop's 16 show every
+    // colour of the pictures but for a shade.
+    if (desktop.reachable && (!desktop.trueColour || desktop.depth < kFewestBitsPerPixel))
+        return {false, desktop.depth};
     // A Wayland session's X server, when it answers, is the one to use: there
     // the windows can be placed, and the backdrop kept under the window.
     if (!platform && wayland && desktop.reachable)
@@ -234,7 +250,7 @@ void chooseDisplayAndScale()
     if (screenFactors)
         requested *= screenScaleFactor(screenFactors, desktop.monitorName);
     if (requested == 1.0)
-        return; // nothing asked: Qt's own defaults, untouched
+        return {}; // nothing asked: Qt's own defaults, untouched
 
     // Qt is then told the whole step itself, with its own scaling from the
     // font resolution off. Its own scaling would have taken the font
@@ -256,4 +272,5 @@ void chooseDisplayAndScale()
     unsetenv("QT_SCREEN_SCALE_FACTORS");
     if (highDensity && desktop.dpi > 0 && !variable("QT_FONT_DPI"))
         setVariable("QT_FONT_DPI", int(kBaseDpi));
+    return {};
 }

@@ -13,8 +13,14 @@
 //   stays pixel-exact, and never larger than lets the simulation window fit the
 //   primary screen.
 // Costs one short extra connection to the X server, none when there is no X
-// server to use.
-void chooseDisplayAndScale();
+// server to use. An X screen with too few colours for the pictures (fewer
+// than kFewestBitsPerPixel, or a palette's) is told, and nothing is set.
+struct ChosenDisplay {
+    bool enoughColours = true;
+    int bitsPerPixel = 0; // the X screen's, when it has too few colours
+};
+constexpr int kFewestBitsPerPixel = 15;
+ChosenDisplay chooseDisplayAndScale();
 
 // The whole step for a requested scale on a screen of the given size in device
 // pixels: the nearest whole number (halves down), at least 1, at most the

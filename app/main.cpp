@@ -16,16 +16,44 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
 constexpr const char *kNoDisplay
     = "Quelvane a besoin d'un écran graphique, et aucun affichage n'est accessible (DISPLAY).\n";
+constexpr const char *kTooFewColours
+    = "Quelvane ne peut pas s'afficher : l'écran n'a que %d bits de couleur "
+      "par pixel, et il lui en faut au moins %d (des milliers de couleurs).\n";
+
+// --version and --help are answered as programs on a Debian machine answer
+// them, in one line on the standard output, with no display: a school's
+// inventory script asks them. The program takes no other option, and every
+// other argument is ignored (the manual page says so). Returns whether one
+// was answered.
+bool answeredOption(int argc, char **argv)
+{
+    for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::puts("quelvane " QUELVANE_VERSION);
+            return true;
+        }
+        if (std::strcmp(argv[i], "--help") == 0) {
+            std::puts(
+                "Utilisation : quelvane [--help | --version], la simulation de la sommation synaptique par "
+                "un motoneurone, en plein écran (man quelvane).");
+            return true;
+        }
+    }
+    return false;
+}
 
 } // namespace
 
-int main()
+int main(int argc, char **argv)
 {
+    if (answeredOption(argc, argv))
+        return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
     const char *display = std::getenv("DISPLAY");
     const char *platform = std::getenv("QT_QPA_PLATFORM");
     const char *wayland = std::getenv("WAYLAND_DISPLAY");
@@ -36,11 +64,14 @@ int main()
 
     // Before the second thread starts: these read and change the environment.
     ui::ignoreDesktopTheme();
-    chooseDisplayAndScale();
+    if (const ChosenDisplay chosen = chooseDisplayAndScale(); !chosen.enoughColours) {
+        std::fprintf(stderr, kTooFewColours, chosen.bitsPerPixel, kFewestBitsPerPixel);
+        return 1;
+    }
     SessionBus bus;
     bus.startProbe();
     // The program's own font configuration, read here and not on a second
-    // thread: there the first frame came no sooner (README, "How light it is").
+    // thread: there the first frame came no sooner (bench/README.md).
     ui::useOwnFontConfiguration();
     // The window's layout is fixed to the pixel with its menu bar inside it. A
     // desktop's global menu would take the bar out of the window. (Not asking

@@ -26,21 +26,13 @@ endif()
 
 # Every package is dated as its sources are, so that two builds of the same
 # sources give the same bytes: SOURCE_DATE_EPOCH if the builder set it (as
-# Debian's tools do), else the time of the last commit in a git tree, else (an
-# unpacked tarball) noon UTC on the version's release day. Files, folders and
-# archive headers then bear that time.
+# Debian's tools do, from the changelog's last entry), else noon UTC on the
+# version's release day, the changelog's date. Not the last commit's time: the
+# same commit built from its source tarball, which has no git, would then give
+# other bytes. Files, folders and archive headers bear that time.
 if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
-    set(epoch "")
-    if(in_git)
-        execute_process(
-            COMMAND ${QUELVANE_GIT} log -1 --format=%ct
-            WORKING_DIRECTORY ${CPACK_QUELVANE_SOURCE_DIR}
-            OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-    endif()
-    if(NOT epoch MATCHES "^[0-9]+$")
-        execute_process(COMMAND date -u -d "${CPACK_QUELVANE_RELEASE_DATE} 12:00" +%s
-            OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-    endif()
+    execute_process(COMMAND date -u -d "${CPACK_QUELVANE_RELEASE_DATE} 12:00" +%s
+        OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
     set(ENV{SOURCE_DATE_EPOCH} "${epoch}")
 endif()
 

@@ -233,84 +233,85 @@ void TFormQuelvane::buildComponents(QWidget *client)
     std::map<std::string_view, QWidget *> panels{{layout::kClientArea, client}};
     for (const layout::Component &c : layout::kComponents) {
         QWidget *parent = panels.at(c.parent);
-        QWidget *component = nullptr;
-        switch (c.kind) {
-        case layout::Kind::Panel:
-            component = new BevelPanel(toQColor(c.color), text(c.text), parent);
-            if (c.font.pixelSize)
-                component->setFont(toQFont(c.font));
-            panels.emplace(c.name, component);
-            break;
-        case layout::Kind::Label:
+        if (c.kind == layout::Kind::Label) {
             // Placed by itself: a label without a width takes the size of its text.
             label(parent, c);
             continue;
-        case layout::Kind::GlyphButton: {
-            auto *button = glyphButton(parent, c);
-            bind(this, button, &QToolButton::clicked, c.command);
-            if (!c.enabled) {
-                button->setEnabled(false);
-                button->unsetCursor();
-                // A disabled button swallows its clicks; a right-click there must
-                // still reach the window and open the pop-up menu.
-                button->installEventFilter(this);
-                m_butHelp = button;
-            }
-            component = button;
-            break;
         }
-        case layout::Kind::StartButton:
-            m_butDepart = startButton(parent, c);
-            bind(this, m_butDepart, &QPushButton::clicked, c.command);
-            component = m_butDepart;
-            break;
-        case layout::Kind::Scene:
-            m_image1 = new PictureView(parent);
-            m_image1->setImage(assets::toImage(m_canvas));
-            m_image1->setAccessibleName(text(sim::kScenePictureName));
-            m_image1->setAccessibleDescription(text(sim::kSceneCaption));
-            component = m_image1;
-            break;
-        case layout::Kind::Muscle: {
-            auto *muscle = new PictureView(parent);
-            muscle->setImage(assets::musclePicture(c.muscle));
-            muscle->setToolTip(text(c.hint));
-            (c.muscle == sim::MusclePicture::MuscleRel ? m_muscleRel : m_muscleCont) = muscle;
-            component = muscle;
-            break;
-        }
-        case layout::Kind::Scope:
-            m_oscillo = new PictureView(parent);
-            component = m_oscillo;
-            break;
-        case layout::Kind::Hotspot: {
-            auto *hotspot = new Hotspot(text(c.hint), parent);
-            bind(this, hotspot, &Hotspot::pressed, c.command, c.neuron);
-            if (c.command == layout::Command::CycleNeuron)
-                m_neuronHotspots[std::size_t(c.neuron - 1)] = hotspot;
-            else if (c.command == layout::Command::MoveElectrode)
-                m_elect = hotspot;
-            else
-                m_shapeMoton = hotspot;
-            component = hotspot;
-            break;
-        }
-        case layout::Kind::Marker:
-            m_shapeElec = new QWidget(parent);
-            component = m_shapeElec;
-            break;
-        case layout::Kind::Disc: {
-            auto *disc = new Disc(toQColor(c.color), parent);
-            disc->setAccessibleName(QString::fromStdString(sim::legendDiscName(c.state)));
-            m_legendDiscs[std::size_t(c.state)] = disc;
-            component = disc;
-            break;
-        }
-        }
+        QWidget *component = buildComponent(parent, c);
+        if (c.kind == layout::Kind::Panel)
+            panels.emplace(c.name, component);
         component->setObjectName(text(c.name));
         component->setGeometry(toQRect(c.place));
     }
     showScope(sim::ScopePicture::Oscivide);
+}
+
+QWidget *TFormQuelvane::buildComponent(QWidget *parent, const layout::Component &c)
+{
+    switch (c.kind) {
+    case layout::Kind::Panel: {
+        auto *panel = new BevelPanel(toQColor(c.color), text(c.text), parent);
+        if (c.font.pixelSize)
+            panel->setFont(toQFont(c.font));
+        return panel;
+    }
+    case layout::Kind::GlyphButton: return buildGlyphButton(parent, c);
+    case layout::Kind::StartButton:
+        m_butDepart = startButton(parent, c);
+        bind(this, m_butDepart, &QPushButton::clicked, c.command);
+        return m_butDepart;
+    case layout::Kind::Scene:
+        m_image1 = new PictureView(parent);
+        m_image1->setImage(assets::toImage(m_canvas));
+        m_image1->setAccessibleName(text(sim::kScenePictureName));
+        m_image1->setAccessibleDescription(text(sim::kSceneCaption));
+        return m_image1;
+    case layout::Kind::Muscle: {
+        auto *muscle = new PictureView(parent);
+        muscle->setImage(assets::musclePicture(c.muscle));
+        muscle->setToolTip(text(c.hint));
+        return (c.muscle == sim::MusclePicture::MuscleRel ? m_muscleRel : m_muscleCont) = muscle;
+    }
+    case layout::Kind::Scope: return m_oscillo = new PictureView(parent);
+    case layout::Kind::Hotspot: return buildHotspot(parent, c);
+    case layout::Kind::Marker: return m_shapeElec = new QWidget(parent);
+    case layout::Kind::Disc: {
+        auto *disc = new Disc(toQColor(c.color), parent);
+        disc->setAccessibleName(QString::fromStdString(sim::legendDiscName(c.state)));
+        return m_legendDiscs[std::size_t(c.state)] = disc;
+    }
+    case layout::Kind::Label: break;
+    }
+    return nullptr;
+}
+
+QWidget *TFormQuelvane::buildGlyphButton(QWidget *parent, const layout::Component &c)
+{
+    auto *button = glyphButton(parent, c);
+    bind(this, button, &QToolButton::clicked, c.command);
+    if (!c.enabled) {
+        button->setEnabled(false);
+        button->unsetCursor();
+        // A disabled button swallows its clicks; a right-click there must
+        // still reach the window and open the pop-up menu.
+        button->installEventFilter(this);
+        m_butHelp = button;
+    }
+    return button;
+}
+
+QWidget *TFormQuelvane::buildHotspot(QWidget *parent, const layout::Component &c)
+{
+    auto *hotspot = new Hotspot(text(c.hint), parent);
+    bind(this, hotspot, &Hotspot::pressed, c.command, c.neuron);
+    if (c.command == layout::Command::CycleNeuron)
+        m_neuronHotspots[std::size_t(c.neuron - 1)] = hotspot;
+    else if (c.command == layout::Command::MoveElectrode)
+        m_elect = hotspot;
+    else
+        m_shapeMoton = hotspot;
+    return hotspot;
 }
 
 void TFormQuelvane::buildKeyboardAccess(QWidget *client)

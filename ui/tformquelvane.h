@@ -97,6 +97,10 @@ private:
     // The components of the layout's tree, each made as its kind says, in
     // its parent, in the tree's order.
     void buildComponents(QWidget *client);
+    // One component of the tree but a label, kept where the window reaches it.
+    QWidget *buildComponent(QWidget *parent, const sim::layout::Component &c);
+    QWidget *buildGlyphButton(QWidget *parent, const sim::layout::Component &c);
+    QWidget *buildHotspot(QWidget *parent, const sim::layout::Component &c);
     void buildMenus();
     void buildKeyboardAccess(QWidget *client);
     void refreshScene();

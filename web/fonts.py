@@ -76,8 +76,11 @@ def main():
         chosen = [f"--unicodes={REGULAR}"] if style == "Regular" else [
             "--unicodes=" + ",".join(f"U+{ord(ch):04X}" for ch in sorted(texts[style]))]
         output = os.path.join(a.output_dir, f"LiberationSans-{style}.woff2")
+        # FontForge's time stamp (FFTM), which fontTools cannot subset, is
+        # dropped by name: fontTools drops it anyway, with a warning that is
+        # no news; the fonts come out the same.
         subset.main([os.path.join(a.fonts_dir, f"LiberationSans-{style}.ttf"), *chosen, "--flavor=woff2",
-                     "--desubroutinize", f"--output-file={output}"])
+                     "--desubroutinize", "--drop-tables+=FFTM", f"--output-file={output}"])
 
 
 if __name__ == "__main__":

@@ -125,17 +125,27 @@ template <typename Spec> Json &labelFields(Json &j, const Spec &l)
     return j.field("wordWrap", l.wordWrap).field("centred", l.align == layout::Align::TopCentre);
 }
 
+// The page's names for the commands, as layout::Command orders them.
+constexpr std::array<std::string_view, 8> kCommandNames
+    = {"none", "submenu", "quit", "clearScreen", "about", "start", "moveElectrode", "cycleNeuron"};
+
 void menu(Json &j, std::string_view name, const auto &entries)
 {
     j.key(name).begin('[');
     for (const layout::MenuEntry &e : entries) {
         j.begin('{').field("depth", e.depth).field("name", e.name).field("caption", e.caption);
         j.field("shortcut", e.shortcut.shownAs);
-        const char *commands[]
-            = {"none", "submenu", "quit", "clearScreen", "about", "start", "moveElectrode", "cycleNeuron"};
-        j.field("command", commands[int(e.command)]).end('}');
+        j.field("command", kCommandNames[std::size_t(e.command)]).end('}');
     }
     j.end(']');
+}
+
+// What a click or a press on the component does, and the neuron it cycles.
+void command(Json &j, const layout::Component &c)
+{
+    j.field("command", kCommandNames[std::size_t(c.command)]);
+    if (c.command == layout::Command::CycleNeuron)
+        j.field("neuron", c.neuron);
 }
 
 // The page's names for the kinds, as layout::Kind orders them.
@@ -154,18 +164,16 @@ void treeComponent(Json &j, const layout::Component &c)
     case layout::Kind::Label: labelFields(j, c); break;
     case layout::Kind::GlyphButton:
         j.field("hint", c.hint).field("enabled", c.enabled).field("glyph", int(c.glyph));
+        command(j, c);
         break;
     case layout::Kind::StartButton:
         j.field("caption", c.text).field("font", c.font).field("hint", c.hint).field("glyph", int(c.glyph));
+        command(j, c);
         break;
     case layout::Kind::Muscle: j.field("hint", c.hint).field("picture", int(c.muscle)); break;
     case layout::Kind::Hotspot:
-        // The neuron it cycles; 0 for the electrode, -1 for a hotspot that only shows its hint.
         j.field("hint", c.hint);
-        j.field("neuron",
-            c.command == layout::Command::CycleNeuron         ? c.neuron
-                : c.command == layout::Command::MoveElectrode ? 0
-                                                              : -1);
+        command(j, c);
         break;
     case layout::Kind::Marker: j.field("fill", c.color); break;
     case layout::Kind::Disc: j.field("fill", c.color).field("outline", layout::kLegendDiscOutline); break;

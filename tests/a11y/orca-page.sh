@@ -114,6 +114,15 @@ pass "the page opens with the keyboard on neuron 1: Orca $start"
 # Then nothing more, before the first key.
 until_quiet spoken read_through
 
+# --- Read from the top of the page with the arrows, as far as neuron 1 ---------------
+# The page's first line is the menu bar's titles; Down goes on from there
+# in the reading order, the title first (Orca leaves the panels the focus
+# was in as it goes to the top).
+step ctrl+Home "sortie du panneau." "sortie du panneau." "Fichier réduit." "ouvre un menu" "Affichage réduit." \
+    "ouvre un menu" "Aide réduit." "ouvre un menu" && pass "Ctrl+Home: Orca reads the menu bar, the page's first line"
+step Down "Simulation tableau de bord." "QUELVANE" "en-tête niveau 1." && pass "Down goes past the menu bar to the title"
+step Down "Schéma tableau de bord." "Neurone 1${nbsp}: inactif bouton." && pass "and the next Down to neuron 1"
+
 # run_told PRESSES PLACE: Return on Départ starts the run that the scene now
 # is, and Orca says it as it goes from the live region, then its result, word
 # for word as the runs' table has it.
@@ -201,18 +210,22 @@ pass "Alt+I opens Aide on its first item, which Orca says, in focus mode"
 step Down "A propos de ce logiciel." && pass "Down goes to the menu's next item"
 step Return "A propos boîte de dialogue" "OK bouton." "Mode navigation" &&
     pass "Return chooses it: the About box opens and Orca says it is a dialog"
-step Return "Simulation tableau de bord." "Schéma tableau de bord." "Départ bouton." "Cliquer ici pour lancer la simulation." &&
+# As the box goes, Orca, whose focus went with it, looks for its place in
+# the page and takes the last one it read with the arrows, neuron 1, in the
+# same panels as Départ: it names them no more.
+step Return "Départ bouton." "Cliquer ici pour lancer la simulation." &&
     pass "closing it gives the focus back to Départ"
 
 # --- The pop-up menu at the focused control ---------------------------------------
 if [ "$engine" = chromium ]; then
-    step shift+F10 "Menu contextuel menu." "Enregistrer l'image de l'écran Ctrl+S." "Affichage réduit." "ouvre un menu" \
-        "Aide Maj+F1." "Quitter ce module Alt+F4." "Enregistrer l'image de l'écran Ctrl+S." "Mode focus"
+    step shift+F10 "sortie du panneau." "sortie du panneau." "Menu contextuel menu." "Enregistrer l'image de l'écran Ctrl+S." \
+        "Affichage réduit." "ouvre un menu" "Aide Maj+F1." "Quitter ce module Alt+F4." "Enregistrer l'image de l'écran Ctrl+S." \
+        "Mode focus"
 else
     step shift+F10 "sortie du panneau." "sortie du panneau." "Menu contextuel menu" "Enregistrer l'image de l'écran Ctrl+S." "Mode focus"
 fi
 pass "Shift+F10 puts the focus on the pop-up menu's first item"
-step Escape "Simulation tableau de bord." "Schéma tableau de bord." "Départ bouton." "Cliquer ici pour lancer la simulation." "Mode navigation" &&
+step Escape "Départ bouton." "Cliquer ici pour lancer la simulation." "Mode navigation" &&
     pass "Escape closes it, and the focus is back on Départ"
 
 echo "--- what Orca said, in order:"

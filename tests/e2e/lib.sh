@@ -44,7 +44,11 @@ context=""
 fail() {
     echo "FAIL: ${context:+$context: }$*" >&2
     failures=$((failures + 1))
-    cp "$work/screen.png" "${E2E_ARTIFACTS:-/tmp}/quelvane-e2e-failure-$failures.png" 2>/dev/null
+    # Named for the test and its run: tests that run side by side share the
+    # folder.
+    local picture
+    picture="${E2E_ARTIFACTS:-/tmp}/quelvane-e2e-failure-$(basename "$0" .sh)-$$-$failures.png"
+    cp "$work/screen.png" "$picture" 2>/dev/null && echo "  the screen then: $picture" >&2
 }
 # E2E_SCREENSHOTS=DIR keeps the screen as it was at each check passed, to be
 # looked at.
@@ -154,7 +158,15 @@ under_window_manager() {
     *) echo "FAIL: no way to start window manager $1" >&2; exit 1 ;;
     esac
     lone_wm_pid=$!
-    for _ in $(seq "$patience"); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' >/dev/null && break; sleep 0.1; done
+    # A test meant for a window manager that goes on without one would pass
+    # having tried the bare server.
+    for _ in $(seq "$patience"); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' >/dev/null && return 0
+        kill -0 "$lone_wm_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    echo "FAIL: window manager $1 did not start: $(tail -n 5 "$work/$1.log" 2>/dev/null)" >&2
+    exit 1
 }
 
 # deaf_bus SOCKET: a bus that takes every connection and never says a word,

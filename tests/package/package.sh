@@ -5,7 +5,8 @@
 # needs, that its folders and files have Debian's permissions all the same and
 # the sources' date, has lintian check
 # it as Debian's archive would (any error or warning fails), checks that the
-# packaged and the built program are hardened and carry no run path, that the
+# packaged and the built program are hardened as the build asked and carry no
+# run path, that the
 # one version reaches every place that shows it, validates the desktop entry
 # and AppStream file, then unpacks the package into a scratch root and starts
 # the program from there under Xvfb.
@@ -69,13 +70,11 @@ grep -E '^[EW]: ' "$scratch/lintian.log" >/dev/null || echo "ok: lintian reports
 root="$scratch/root"
 dpkg-deb -x "$deb" "$root"
 
-# Dated as its sources: SOURCE_DATE_EPOCH if set, else the last commit in a
-# git tree, else noon UTC on the release day; the archive's members too.
+# Dated as its sources: SOURCE_DATE_EPOCH if set, else noon UTC on the
+# release day, in a git tree as outside one; the archive's members too.
 source_dir="$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")"
 if [ -n "${SOURCE_DATE_EPOCH:-}" ]; then
     epoch="$SOURCE_DATE_EPOCH"
-elif [ "$(git -C "$source_dir" rev-parse --show-toplevel 2>/dev/null)" = "$(cd "$source_dir" && pwd -P)" ]; then
-    epoch="$(git -C "$source_dir" log -1 --format=%ct)"
 else
     epoch="$(date -u -d "$(sed -n 's/^set(QUELVANE_RELEASE_DATE \(.*\))$/\1/p' "$source_dir/CMakeLists.txt") 12:00" +%s)"
 fi
@@ -108,16 +107,30 @@ grep -q '<metadata_license>CC0-1.0</metadata_license>' "$metainfo" &&
 grep -A2 "^Files: data/$id.metainfo.xml.in" "$root/usr/share/doc/quelvane/copyright" | grep -q '^License: CC0-1.0' ||
     problem "the copyright file does not say that the AppStream file is under CC0-1.0"
 
-# hardened PROGRAM WHICH: built as Debian builds its packages, and starting
-# with no library search relative to anywhere.
+# hardened PROGRAM WHICH: hardened as the build was asked to (the program's
+# compile and link commands), and starting with no library search relative to
+# anywhere. Which hardening that is, a distribution decides: Debian's own
+# package builds leave out binding at start (bindnow), which a release build
+# here asks for. Position independence and read-only relocations are Debian's
+# compiler's and linker's defaults: only turning them off leaves them out.
+compiled="$(sed -n 's/^CXX_FLAGS = //p' "$build/app/CMakeFiles/quelvane.dir/flags.make")"
+linked="$(cat "$build/app/CMakeFiles/quelvane.dir/link.txt")"
 hardened() {
     local dynamic
     dynamic="$(readelf -dW "$1")" || { problem "$2 is not a program readelf can read"; return; }
     ! grep -E '\((RPATH|RUNPATH)\)' <<<"$dynamic" || problem "$2 carries a run path"
-    grep -q 'Flags:.*NOW' <<<"$dynamic" || problem "$2 is not bound at start (-z now)"
-    grep -q 'Flags:.*PIE' <<<"$dynamic" || problem "$2 is not position-independent"
-    readelf -lW "$1" | grep GNU_RELRO >/dev/null || problem "$2 has no read-only relocations (-z relro)"
-    nm -D "$1" | grep __stack_chk_fail >/dev/null || problem "$2 is built without the stack protector"
+    if grep -E -q -e '-z[ ,]now' <<<"$linked"; then
+        grep -q 'Flags:.*NOW' <<<"$dynamic" || problem "$2 is not bound at start (-z now)"
+    fi
+    if ! grep -E -q -e '-no-pie' <<<"$linked"; then
+        grep -q 'Flags:.*PIE' <<<"$dynamic" || problem "$2 is not position-independent"
+    fi
+    if ! grep -E -q -e '-z[ ,]norelro' <<<"$linked"; then
+        readelf -lW "$1" | grep GNU_RELRO >/dev/null || problem "$2 has no read-only relocations (-z relro)"
+    fi
+    if grep -E -q -e '-fstack-protector(-strong|-all)?( |$)' <<<"$compiled"; then
+        nm -D "$1" | grep __stack_chk_fail >/dev/null || problem "$2 is built without the stack protector"
+    fi
 }
 hardened "$root/usr/bin/quelvane" "the packaged program"
 hardened "$build/app/quelvane" "the built program"

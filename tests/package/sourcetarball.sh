@@ -6,7 +6,7 @@
 # the core, picture and window tests from the unpacked tree as a Debian
 # package's build does (and the browser and end-to-end tests' skips there),
 # builds the package there and from another folder under umask 077 to see the
-# same bytes, configures it
+# same bytes, also once that folder is a git tree, configures it
 # without tests to see that it then needs no test framework, checks its
 # formatting as the test command would there, and makes the tarball again from
 # it: outside its own git tree, the same files must come out.
@@ -59,7 +59,8 @@ git init -q "$scratch"
 tar -xzf "$tarball" -C "$scratch"
 tree="$scratch/quelvane-$version"
 
-# Then built and tested as a Debian package's build does it (dh with CMake):
+# Then built and tested as a Debian package's build does it (dh with CMake:
+# build type None, Debian's flags alone):
 # in a folder of the tree named obj-x86_64-linux-gnu, Debian's build flags in
 # the environment, no network, and a HOME that nothing can write (an empty
 # read-only file system is put on it). In front of PATH, apt-get, npm, sudo
@@ -108,7 +109,7 @@ export QUELVANE_ISOLATED="${isolate[*]:+1}"
 echo "The unpacked tree is built as Debian builds its packages: ${isolated}, in ${obj#"$tree"/}"
 # The build runs beside other tests, some watching a program on screen: it
 # gives way to them.
-if as_debian_builds cmake -S "$tree" -B "$obj" -DBUILD_TESTING=ON >"$scratch/configure.log" 2>&1 &&
+if as_debian_builds cmake -S "$tree" -B "$obj" -DCMAKE_BUILD_TYPE=None -DBUILD_TESTING=ON >"$scratch/configure.log" 2>&1 &&
     as_debian_builds nice -n 10 cmake --build "$obj" -j"$(nproc)" >"$scratch/build.log" 2>&1; then
     pass "the unpacked tree configures and builds"
 else
@@ -123,6 +124,15 @@ if as_debian_builds ctest --test-dir "$obj" -L '^(sim|assets|ui)$' -j"$(nproc)" 
 else
     tail -n 40 "$scratch/ctest.log" >&2
     fail "the unpacked tree fails its tests"
+fi
+# The package test there, on a build with Debian's flags alone (no binding at
+# start among them).
+if QUELVANE_LAYOUT_FACTS="$obj/tools/layout-facts" "$(dirname "${BASH_SOURCE[0]}")/package.sh" "$obj" \
+    >"$scratch/package.log" 2>&1; then
+    pass "there, the package test passes on Debian's own flags"
+else
+    grep -E 'FAIL|check' "$scratch/package.log" >&2
+    fail "there, the package test fails on Debian's own flags"
 fi
 # The browser tests' steps there: the page built with the page's own flags
 # alone, the drivers that nothing installed reported missing, the browser tests
@@ -178,7 +188,8 @@ fi
 elsewhere="$scratch/elsewhere/q"
 mkdir -p "$elsewhere"
 tar -xzf "$tarball" -C "$elsewhere" --strip-components=1
-if (umask 077 && as_debian_builds cmake -S "$elsewhere" -B "$elsewhere/obj-x86_64-linux-gnu" -DBUILD_TESTING=OFF &&
+if (umask 077 && as_debian_builds cmake -S "$elsewhere" -B "$elsewhere/obj-x86_64-linux-gnu" -DCMAKE_BUILD_TYPE=None \
+    -DBUILD_TESTING=OFF &&
     as_debian_builds nice -n 10 cmake --build "$elsewhere/obj-x86_64-linux-gnu" -j"$(nproc)") >"$scratch/elsewhere.log" 2>&1 &&
     (unset SOURCE_DATE_EPOCH && cd "$obj" && cpack -G DEB -B "$scratch/deb-one") >>"$scratch/elsewhere.log" 2>&1 &&
     (unset SOURCE_DATE_EPOCH && umask 077 && cd "$elsewhere/obj-x86_64-linux-gnu" && cpack -G DEB -B "$scratch/deb-two") \
@@ -193,6 +204,17 @@ if (umask 077 && as_debian_builds cmake -S "$elsewhere" -B "$elsewhere/obj-x86_6
     fi
     [ -z "$(dpkg-deb -c "$one" | grep -v -F " $release ")" ] && pass "its files are dated $release, the release day" ||
         fail "the package's files are not all dated $release: $(dpkg-deb -c "$one" | grep -v -F " $release " | head -3)"
+    # The same sources as a git tree, with a commit of today: a contributor's
+    # clone of the released commit packs the same bytes as its tarball.
+    git -C "$elsewhere" init -q && echo /obj-x86_64-linux-gnu/ >"$elsewhere/.git/info/exclude" &&
+        git -C "$elsewhere" add -A && git -C "$elsewhere" -c user.name=Quelvane -c user.email=q@quelvane.invalid \
+        commit -q -m "the release" && (unset SOURCE_DATE_EPOCH && umask 077 && cd "$elsewhere/obj-x86_64-linux-gnu" &&
+        cpack -G DEB -B "$scratch/deb-git") >>"$scratch/elsewhere.log" 2>&1
+    if cmp "$two" "$(ls "$scratch"/deb-git/quelvane_*.deb 2>/dev/null)" >&2; then
+        pass "packed from a git tree of the same sources, committed today, the package is the same byte for byte"
+    else
+        fail "the package packed in a git tree differs from the one packed without git"
+    fi
 else
     tail -n 30 "$scratch/elsewhere.log" >&2
     fail "the tree does not build or package in another folder under umask 077"

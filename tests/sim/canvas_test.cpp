@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 #include <set>
 #include <tuple>
@@ -14,6 +15,11 @@ using sim::Canvas;
 using sim::PaletteIndex;
 using sim::PenMode;
 namespace colors = sim::colors;
+
+namespace sim {
+// A point as the table writes it, so that a test's name and message show it.
+void PrintTo(Point p, std::ostream *os) { *os << '(' << p.x << ", " << p.y << ')'; }
+} // namespace sim
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "scenesetup.h"
 #include "tformabout.h"
 #include "tformquelvane.h"
+#include "windowfixture.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -51,7 +52,7 @@ void walk(QAccessibleInterface *accessible, const QString &path, std::vector<Nod
 
 } // namespace
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public QObject, WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -60,7 +61,7 @@ private slots:
     void cleanup()
     {
         spy.reset();
-        form.reset();
+        closeWindow();
     }
 
     void everyObjectOfTheTreeHasANameAndNoneIsBlank();
@@ -80,10 +81,7 @@ private slots:
 private:
     QAccessibleInterface *accessible(const char *name) const
     {
-        auto *w = form->findChild<QObject *>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no component %s", name);
-        return QAccessible::queryAccessibleInterface(w);
+        return QAccessible::queryAccessibleInterface(component<QObject>(name));
     }
     void press(const char *name)
     {
@@ -94,7 +92,7 @@ private:
     {
         press("ButDepart");
         QTRY_VERIFY(form->run().isRunning());
-        QTRY_VERIFY_WITH_TIMEOUT(form->acceptsInput() && !form->run().isRunning(), 10000);
+        playToEnd();
     }
     std::vector<Node> tree() const
     {
@@ -112,16 +110,12 @@ private:
         return sentences;
     }
 
-    std::unique_ptr<TFormQuelvane> form;
     std::unique_ptr<QSignalSpy> spy;
 };
 
 void AccessibilityTest::init()
 {
-    form = std::make_unique<TFormQuelvane>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    form->findChild<QTimer *>(QStringLiteral("Timer"))->setInterval(2);
+    openWindow();
     spy = std::make_unique<QSignalSpy>(form->description()->announcer(), &ui::Announcer::announced);
 }
 
@@ -212,7 +206,7 @@ void AccessibilityTest::pressDoesWhatAClickDoes()
 void AccessibilityTest::noActionIsTakenDuringARun()
 {
     press("Shape1");
-    form->findChild<QTimer *>(QStringLiteral("Timer"))->setInterval(100);
+    timer()->setInterval(100);
     press("ButDepart");
     QTRY_VERIFY(form->run().isRunning());
     said();
@@ -242,7 +236,7 @@ void AccessibilityTest::aPressChangesItsOwnControlAndSaysIt()
     QCOMPARE(said(), QStringList({"Électrode sur l’axone du motoneurone"}));
     QCOMPARE(accessible("Shape3")->text(QAccessible::Description), QStringLiteral("excitateur"));
     // The mouse is heard as well as the keyboard.
-    QWidget *hotspot = form->findChild<QWidget *>(QStringLiteral("Shape5"));
+    QWidget *hotspot = component("Shape5");
     QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, hotspot->mapTo(form.get(), QPoint(20, 20)));
     QCOMPARE(said(), QStringList({"Neurone 5\u00a0: excitateur"}));
 }

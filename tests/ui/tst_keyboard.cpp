@@ -5,30 +5,77 @@
 #include "frenchtranslation.h"
 #include "pictureview.h"
 #include "tformquelvane.h"
+#include "windowfixture.h"
+#include "windowstyle.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+#include <QtGui/private/qguiapplication_p.h>
 #include <QTimer>
 #include <QToolTip>
 
 #include <memory>
+#include <utility>
 
 using sim::ScopePicture;
 using ui::TFormQuelvane;
 
+namespace {
+
+// While it lives, what screen readers are told of the focus: the name of each
+// object said to take it, menu items included, in order. (Qt tells them
+// nothing on a platform without a reader, unless told one listens.)
+class FocusHeard {
+public:
+    FocusHeard()
+    {
+        s_heard = &m_heard;
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+        m_previous = QAccessible::installUpdateHandler(&FocusHeard::record);
+    }
+    ~FocusHeard()
+    {
+        QAccessible::installUpdateHandler(m_previous);
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+        s_heard = nullptr;
+    }
+    FocusHeard(const FocusHeard &) = delete;
+    FocusHeard &operator=(const FocusHeard &) = delete;
+
+    // What was told since the last call.
+    QStringList take() { return std::exchange(m_heard, {}); }
+
+private:
+    static void record(QAccessibleEvent *event)
+    {
+        if (event->type() == QAccessible::Focus && s_heard)
+            *s_heard << event->accessibleInterface()->text(QAccessible::Name);
+    }
+
+    static inline QStringList *s_heard = nullptr;
+    QStringList m_heard;
+    QAccessible::UpdateHandler m_previous = nullptr;
+};
+
+} // namespace
+
 // The simulation window used from the keyboard alone, and the focus ring that
 // shows where the keyboard is.
-class KeyboardTest : public QObject {
+class KeyboardTest : public QObject, WindowFixture {
     Q_OBJECT
 
 private slots:
     void initTestCase() { QVERIFY(ui::installFrenchTranslation(*qApp)); }
-    void init();
-    void cleanup();
+    void init() { openWindow(); }
+    void cleanup() { closeWindow(); }
 
     void tabAndShiftTabGoThroughTheControlsInReadingOrder();
     void spaceAndEnterActAsOneMousePress_data();
@@ -36,22 +83,18 @@ private slots:
     void aWholeRunFromTheKeyboardDrawsWhatTheMouseDraws();
     void shiftF10AndTheMenuKeyOpenThePopupAtTheFocusedControl_data();
     void shiftF10AndTheMenuKeyOpenThePopupAtTheFocusedControl();
+    void anEscapeClosingThePopupTellsScreenReadersTheFocusIsBackOnTheControl_data();
+    void anEscapeClosingThePopupTellsScreenReadersTheFocusIsBackOnTheControl();
     void aBarMenuOpenedByItsAltKeyStaysOpenWhenTheAltPressComesLate_data();
     void aBarMenuOpenedByItsAltKeyStaysOpenWhenTheAltPressComesLate();
     void everyKeyIsIgnoredDuringARunAndTheFocusStaysOnTheStartButton();
     void theRingShowsOnlyAfterKeyboardUseAndNeverChangesTheScene();
     void mouseClicksLeaveTheFocusAndTheScreenAsTheyWere();
     void aControlsHintShowsWhenTabBringsTheFocusAndTheNextKeyHidesIt();
+    void theBarShowsItsHighlightedTitleWhileItKeepsTheKeyboardAfterEscape_data();
+    void theBarShowsItsHighlightedTitleWhileItKeepsTheKeyboardAfterEscape();
 
 private:
-    QWidget *component(TFormQuelvane &f, const char *name) const
-    {
-        auto *w = f.findChild<QWidget *>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no component %s", name);
-        return w;
-    }
-    QWidget *component(const char *name) const { return component(*form, name); }
     QString focused() const
     {
         QWidget *w = QApplication::focusWidget();
@@ -67,50 +110,7 @@ private:
             key(Qt::Key_Tab);
         QCOMPARE(focused(), QString::fromLatin1(name));
     }
-    void click(TFormQuelvane &f, const char *name)
-    {
-        QWidget *w = component(f, name);
-        QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {}, w->mapTo(&f, w->rect().center()));
-    }
-    void playToEnd(TFormQuelvane &f)
-    {
-        QTRY_VERIFY_WITH_TIMEOUT(f.acceptsInput() && !f.run().isRunning(), 10000);
-    }
-    QImage scene(TFormQuelvane &f) const
-    {
-        return static_cast<ui::PictureView *>(component(f, "Image1"))->image();
-    }
-    static std::unique_ptr<TFormQuelvane> shownWindow();
-
-    std::unique_ptr<TFormQuelvane> form;
 };
-
-std::unique_ptr<TFormQuelvane> KeyboardTest::shownWindow()
-{
-    auto f = std::make_unique<TFormQuelvane>();
-    f->show();
-    if (!QTest::qWaitForWindowExposed(f.get()))
-        return nullptr;
-    f->activateWindow();
-    if (!QTest::qWaitForWindowActive(f.get()))
-        return nullptr;
-    // Runs play at full speed.
-    f->findChild<QTimer *>(QStringLiteral("Timer"))->setInterval(2);
-    return f;
-}
-
-void KeyboardTest::init()
-{
-    form = shownWindow();
-    QVERIFY(form);
-}
-
-void KeyboardTest::cleanup()
-{
-    if (QWidget *popup = QApplication::activePopupWidget())
-        popup->close();
-    form.reset();
-}
 
 void KeyboardTest::tabAndShiftTabGoThroughTheControlsInReadingOrder()
 {
@@ -174,14 +174,14 @@ void KeyboardTest::spaceAndEnterActAsOneMousePress()
     QCOMPARE(form->scene().ElectrodeAtSoma(), twin->scene().ElectrodeAtSoma());
     QCOMPARE(form->run().isRunning(), twin->run().isRunning());
     QCOMPARE(form->shownScope(), twin->shownScope());
-    QCOMPARE(scene(*form), scene(*twin));
+    QCOMPARE(scene(), scene(*twin));
     // Each control does something of its own.
     const bool changed = form->scene().NeuronState(1) + form->scene().NeuronState(3)
             + form->scene().NeuronState(2) + form->scene().NeuronState(5)
         || !form->scene().ElectrodeAtSoma() || form->run().isRunning()
         || form->shownScope() == ScopePicture::Oscivide || closedByKey.count() == 1;
     QVERIFY(changed);
-    playToEnd(*form);
+    playToEnd();
     playToEnd(*twin);
 }
 
@@ -203,19 +203,19 @@ void KeyboardTest::aWholeRunFromTheKeyboardDrawsWhatTheMouseDraws()
     }
     key(Qt::Key_Tab);
     key(Qt::Key_Return); // the electrode, to the axon
-    QCOMPARE(scene(*form), scene(*twin));
+    QCOMPARE(scene(), scene(*twin));
     QCOMPARE(form->scene().NeuronState(2), 2);
 
     key(Qt::Key_Tab);
     QCOMPARE(focused(), QStringLiteral("ButDepart"));
     key(Qt::Key_Return);
     click(*twin, "ButDepart");
-    playToEnd(*form);
+    playToEnd();
     playToEnd(*twin);
     QCOMPARE(form->shownScope(), ScopePicture::OsciPA);
     QCOMPARE(form->shownScope(), twin->shownScope());
     QCOMPARE(form->frontMuscle(), twin->frontMuscle());
-    QCOMPARE(scene(*form), scene(*twin));
+    QCOMPARE(scene(), scene(*twin));
 }
 
 void KeyboardTest::shiftF10AndTheMenuKeyOpenThePopupAtTheFocusedControl_data()
@@ -236,20 +236,56 @@ void KeyboardTest::shiftF10AndTheMenuKeyOpenThePopupAtTheFocusedControl()
     QFETCH(int, key);
     QFETCH(int, modifiers);
     tabTo(control.toLatin1().constData());
-    const QImage before = scene(*form);
+    const QImage before = scene();
     QTest::keyClick(form->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QMenu *popup = form->popupMenu();
     QTRY_VERIFY(popup->isVisible());
     QWidget *w = component(control.toLatin1().constData());
     // At its centre, or as near as the screen's edge lets it.
     QVERIFY(popup->geometry().contains(w->mapToGlobal(w->rect().center())));
-    QCOMPARE(scene(*form), before);
+    QCOMPARE(scene(), before);
     QCOMPARE(popup->activeAction(), popup->actions().constFirst());
     // The pop-up works from the keyboard too, and the focus comes back.
     QTest::keyClick(popup, Qt::Key_Escape);
     QTRY_VERIFY(!popup->isVisible());
     QCOMPARE(focused(), control);
     QVERIFY(form->focusRing()->isRingShown());
+}
+
+void KeyboardTest::anEscapeClosingThePopupTellsScreenReadersTheFocusIsBackOnTheControl_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("arrowKeys");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Shift+F10 on neuron 4, Escape at once")
+        << "Shape4" << int(Qt::Key_F10) << int(Qt::ShiftModifier) << 0 << "Neurone 4";
+    QTest::newRow("Menu on Départ, Escape at once") << "ButDepart" << int(Qt::Key_Menu) << 0 << 0 << "Départ";
+    QTest::newRow("Menu on the electrode, Escape after Up")
+        << "Elect" << int(Qt::Key_Menu) << 0 << 1 << "Électrode";
+}
+
+void KeyboardTest::anEscapeClosingThePopupTellsScreenReadersTheFocusIsBackOnTheControl()
+{
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, arrowKeys);
+    QFETCH(QString, name);
+    tabTo(control.toLatin1().constData());
+    FocusHeard heard;
+    QTest::keyClick(form->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QMenu *popup = form->popupMenu();
+    QTRY_VERIFY(popup->isVisible());
+    for (int i = 0; i < arrowKeys; ++i)
+        QTest::keyClick(popup, Qt::Key_Up);
+    heard.take();
+    QTest::keyClick(popup, Qt::Key_Escape);
+    QTRY_VERIFY(!popup->isVisible());
+    QCOMPARE(focused(), control);
+    // Once, and nothing else: a reader told nothing stays on the window.
+    QCOMPARE(heard.take(), QStringList{name});
 }
 
 void KeyboardTest::aBarMenuOpenedByItsAltKeyStaysOpenWhenTheAltPressComesLate_data()
@@ -298,7 +334,7 @@ void KeyboardTest::everyKeyIsIgnoredDuringARunAndTheFocusStaysOnTheStartButton()
 {
     key(Qt::Key_Space); // neuron 1 excitatory
     tabTo("ButDepart");
-    form->findChild<QTimer *>(QStringLiteral("Timer"))->setInterval(100);
+    timer()->setInterval(100);
     key(Qt::Key_Space);
     QVERIFY(form->run().isRunning());
     QVERIFY(!component("ButDepart")->isEnabled());
@@ -317,27 +353,27 @@ void KeyboardTest::everyKeyIsIgnoredDuringARunAndTheFocusStaysOnTheStartButton()
     QCOMPARE(closed.count(), 0);
     QCOMPARE(form->scene().NeuronState(1), 1);
 
-    playToEnd(*form);
+    playToEnd();
     QCOMPARE(focused(), QStringLiteral("ButDepart"));
     QVERIFY(form->focusRing()->isRingShown());
     QCOMPARE(form->shownScope(), ScopePicture::Osci1);
     // And the next run starts from the same key.
     key(Qt::Key_Space);
     QVERIFY(form->run().isRunning());
-    playToEnd(*form);
+    playToEnd();
 }
 
 void KeyboardTest::theRingShowsOnlyAfterKeyboardUseAndNeverChangesTheScene()
 {
     const ui::FocusRing *ring = form->focusRing();
-    const QImage picture = scene(*form);
+    const QImage picture = scene();
     const QImage untouched = form->grab().toImage();
     QVERIFY(!ring->isRingShown());
 
     key(Qt::Key_Tab); // to neuron 2
     QVERIFY(ring->isRingShown());
     const QImage withRing = form->grab().toImage();
-    QCOMPARE(scene(*form), picture);
+    QCOMPARE(scene(), picture);
 
     // The ring lies around the hotspot, a pixel clear of it: white outside, black within.
     QWidget *hotspot = component("Shape2");
@@ -418,7 +454,66 @@ void KeyboardTest::aControlsHintShowsWhenTabBringsTheFocusAndTheNextKeyHidesIt()
     QTRY_COMPARE(QToolTip::text(), QStringLiteral("Cliquer ici pour lancer la simulation"));
     key(Qt::Key_Space);
     QTRY_VERIFY(!QToolTip::isVisible());
-    playToEnd(*form);
+    playToEnd();
+}
+
+void KeyboardTest::theBarShowsItsHighlightedTitleWhileItKeepsTheKeyboardAfterEscape_data()
+{
+    QTest::addColumn<int>("letter");
+    QTest::addColumn<QString>("menu");
+    QTest::newRow("Alt+F") << int(Qt::Key_F) << "Fichier1";
+    QTest::newRow("Alt+A") << int(Qt::Key_A) << "Affichage1";
+    QTest::newRow("Alt+I") << int(Qt::Key_I) << "Aide2";
+}
+
+void KeyboardTest::theBarShowsItsHighlightedTitleWhileItKeepsTheKeyboardAfterEscape()
+{
+    QFETCH(int, letter);
+    QFETCH(QString, menu);
+    QMenuBar *bar = form->menuBar();
+    // The program's own look, on the bar alone.
+    const auto style = std::make_unique<ui::WindowStyle>();
+    bar->setStyle(style.get());
+    const auto plainStyle = qScopeGuard([bar] { bar->setStyle(nullptr); });
+    QAction *title = nullptr;
+    for (QAction *item : bar->actions())
+        if (item->objectName() == menu)
+            title = item;
+    QVERIFY(title);
+    const QRect titleRect = bar->actionGeometry(title);
+    const QRgb highlight = bar->palette().color(QPalette::Highlight).rgb();
+    const auto highlighted = [&](const QImage &shot, const QRect &r) {
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (shot.pixel(x, y) == highlight)
+                    return true;
+        return false;
+    };
+    tabTo("ButDepart");
+    const QImage plain = bar->grab().toImage();
+    QVERIFY(!highlighted(plain, plain.rect()));
+
+    key(Qt::Key(letter), Qt::AltModifier);
+    QTRY_VERIFY(title->menu()->isVisible());
+    const QImage open = bar->grab().toImage();
+    QVERIFY(highlighted(open, titleRect));
+    // Escape closes the menu; the bar keeps the keyboard and shows it, its
+    // title as it was with the menu open, the rest of the bar untouched.
+    QTest::keyClick(title->menu(), Qt::Key_Escape);
+    QTRY_VERIFY(!title->menu()->isVisible());
+    QVERIFY(bar->hasFocus());
+    const QImage kept = bar->grab().toImage();
+    QCOMPARE(kept.copy(titleRect), open.copy(titleRect));
+    QImage rest = kept, plainRest = plain;
+    for (QImage *shot : {&rest, &plainRest})
+        for (int y = titleRect.top(); y <= titleRect.bottom(); ++y)
+            for (int x = titleRect.left(); x <= titleRect.right(); ++x)
+                shot->setPixel(x, y, 0);
+    QCOMPARE(rest, plainRest);
+    // Escape again gives the keyboard back to the control, and the bar is plain.
+    key(Qt::Key_Escape);
+    QCOMPARE(focused(), QStringLiteral("ButDepart"));
+    QCOMPARE(bar->grab().toImage(), plain);
 }
 
 QTEST_MAIN(KeyboardTest)

@@ -10,6 +10,7 @@
 #include "scenesetup.h"
 #include "tformabout.h"
 #include "tformquelvane.h"
+#include "windowfixture.h"
 #include "windowlayout.h"
 
 #include <QAbstractButton>
@@ -48,13 +49,13 @@ QString frontChildAt(QWidget *parent, QPoint p)
 
 } // namespace
 
-class FormQuelvaneTest : public QObject {
+class FormQuelvaneTest : public QObject, WindowFixture {
     Q_OBJECT
 
 private slots:
     void initTestCase() { QVERIFY(ui::installFrenchTranslation(*qApp)); }
-    void init();
-    void cleanup();
+    void init() { openWindow(); }
+    void cleanup() { closeWindow(); }
 
     void clientAreaLiesBelowTheMenuBar();
     void componentsStandAtTheirPlaces_data();
@@ -81,6 +82,7 @@ private slots:
     void rightClickCyclesOnPressAndOpensThePopupOnRelease();
     void rightClickElsewhereOpensThePopup();
 
+    void aRunTicksEveryHundredMilliseconds();
     void runPlaysThroughTheWindowsTimer_data();
     void runPlaysThroughTheWindowsTimer();
     void nothingReactsDuringARun();
@@ -93,57 +95,8 @@ private slots:
     void aboutBoxLayoutAndKeys();
 
 private:
-    template <typename T = QWidget> T *component(const char *name) const
-    {
-        T *w = form->findChild<T *>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no component %s", name);
-        return w;
-    }
-    QPoint inWindow(const char *name, QPoint local) const
-    {
-        return component(name)->mapTo(form->window(), local);
-    }
-    QPoint centreOf(const char *name) const { return inWindow(name, component(name)->rect().center()); }
-    QWindow *window() const { return form->window()->windowHandle(); }
-    void press(const char *name, Qt::MouseButton button = Qt::LeftButton)
-    {
-        QTest::mouseClick(window(), button, {}, centreOf(name));
-    }
-    void playToEnd() { QTRY_VERIFY_WITH_TIMEOUT(form->acceptsInput() && !form->run().isRunning(), 10000); }
-    QAction *action(const char *name) const
-    {
-        auto *a = form->findChild<QAction *>(QString::fromLatin1(name));
-        if (!a)
-            qFatal("no action %s", name);
-        return a;
-    }
-
-    std::unique_ptr<TFormQuelvane> form;
-    QTimer *timer = nullptr;
+    QAction *action(const char *name) const { return component<QAction>(name); }
 };
-
-void FormQuelvaneTest::init()
-{
-    form = std::make_unique<TFormQuelvane>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    timer = form->findChild<QTimer *>(QStringLiteral("Timer"));
-    QVERIFY(timer);
-    // Runs play at full speed; the interval itself is checked once, below.
-    QCOMPARE(timer->interval(), 100);
-    QCOMPARE(timer->timerType(), Qt::PreciseTimer);
-    timer->setInterval(2);
-}
-
-void FormQuelvaneTest::cleanup()
-{
-    if (QWidget *popup = QApplication::activePopupWidget())
-        popup->close();
-    form.reset();
-}
 
 void FormQuelvaneTest::clientAreaLiesBelowTheMenuBar()
 {
@@ -309,12 +262,12 @@ void FormQuelvaneTest::disabledHelpButtonStillShowsItsHint()
     QCOMPARE(QToolTip::text(), QStringLiteral("Obtenir de l'aide"));
     QToolTip::hideText();
     // Clicking it does nothing.
-    const QImage scene = component<ui::PictureView>("Image1")->image();
+    const QImage drawn = scene();
     form->showRecordedScope(ScopePicture::Osci1);
-    press("ButHelp");
+    click("ButHelp");
     QVERIFY(form->isVisible());
     QCOMPARE(form->shownScope(), ScopePicture::Osci1);
-    QCOMPARE(component<ui::PictureView>("Image1")->image(), scene);
+    QCOMPARE(scene(), drawn);
 }
 
 void FormQuelvaneTest::startsInitialisedOnceWithTheMuscleRelaxedAndTheScreenEmpty()
@@ -324,16 +277,16 @@ void FormQuelvaneTest::startsInitialisedOnceWithTheMuscleRelaxedAndTheScreenEmpt
     QCOMPARE(form->frontMuscle(), sim::MusclePicture::MuscleRel);
     QVERIFY(form->scene().ElectrodeAtSoma());
     // The wire is drawn on the shown scene.
-    const QImage scene = component<ui::PictureView>("Image1")->image();
-    QCOMPARE(scene.pixel(279, 224), qRgb(255, 0, 0));
+    const QImage drawn = scene();
+    QCOMPARE(drawn.pixel(279, 224), qRgb(255, 0, 0));
 
-    press("Shape2");
-    const QImage before = component<ui::PictureView>("Image1")->image();
+    click("Shape2");
+    const QImage before = scene();
     form->hide();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     QCOMPARE(form->scene().NeuronState(2), 1);
-    QCOMPARE(component<ui::PictureView>("Image1")->image(), before);
+    QCOMPARE(scene(), before);
 }
 
 void FormQuelvaneTest::menusShowFrenchShortcuts_data()
@@ -380,13 +333,13 @@ void FormQuelvaneTest::menusShowFrenchShortcuts()
 
 void FormQuelvaneTest::menuCommandsAct()
 {
-    press("Shape1");
-    press("Shape2");
-    press("Shape3");
-    press("ButDepart");
+    click("Shape1");
+    click("Shape2");
+    click("Shape3");
+    click("ButDepart");
     playToEnd();
     QCOMPARE(form->shownScope(), ScopePicture::Osci3);
-    const QImage scene = component<ui::PictureView>("Image1")->image();
+    const QImage drawn = scene();
 
     // Items with no action leave everything as it was.
     for (const char *idle : {"Obtenirdelaide1", "N2", "Enregistrerlimagedelcran1", "Aide1"}) {
@@ -401,16 +354,16 @@ void FormQuelvaneTest::menuCommandsAct()
         QCOMPARE(component<ui::PictureView>("Oscillo")->image().pixelIndex(100, 112), 0);
     }
     form->showRecordedScope(ScopePicture::Osci3);
-    press("ButEffacer");
+    click("ButEffacer");
     QCOMPARE(form->shownScope(), ScopePicture::Oscivide);
     // Clearing the screen leaves the scene and the model alone.
-    QCOMPARE(component<ui::PictureView>("Image1")->image(), scene);
+    QCOMPARE(scene(), drawn);
     QCOMPARE(form->scene().NeuronState(1), 1);
 
     for (const char *quit : {"Quitter1", "Quitter2", "ButSortir"}) {
         QSignalSpy closed(form.get(), &TFormQuelvane::closed);
         if (QString::fromLatin1(quit).startsWith(QStringLiteral("But")))
-            press(quit);
+            click(quit);
         else
             action(quit)->trigger();
         QCOMPARE(closed.count(), 1);
@@ -467,10 +420,10 @@ void FormQuelvaneTest::anyButtonCyclesANeuron()
             if (QWidget *popup = QApplication::activePopupWidget())
                 popup->close();
             // The disc is drawn on the scene the window shows, in the legend's colour.
-            const QImage scene = component<ui::PictureView>("Image1")->image();
+            const QImage drawn = scene();
             const QRgb fills[] = {qRgb(255, 255, 255), qRgb(0, 255, 0), qRgb(128, 0, 128)};
-            QCOMPARE(scene.pixel(discs[n - 1] + QPoint(8, 8)), fills[presses % 3]);
-            QCOMPARE(scene.pixel(discs[n - 1] + QPoint(0, 8)), qRgb(255, 0, 0));
+            QCOMPARE(drawn.pixel(discs[n - 1] + QPoint(8, 8)), fills[presses % 3]);
+            QCOMPARE(drawn.pixel(discs[n - 1] + QPoint(0, 8)), qRgb(255, 0, 0));
         }
     }
     QCOMPARE(form->shownScope(), ScopePicture::Oscivide);
@@ -487,30 +440,30 @@ void FormQuelvaneTest::doubleClickCountsAsTwoPresses()
 
 void FormQuelvaneTest::electrodeMovesAndTheMotoneuronCornerTakesThePress()
 {
-    const QImage atSoma = component<ui::PictureView>("Image1")->image();
+    const QImage atSoma = scene();
     // The part of the electrode hotspot clear of the motoneuron's.
     QTest::mouseClick(window(), Qt::LeftButton, {}, inWindow("Elect", {50, 40}));
     QVERIFY(!form->scene().ElectrodeAtSoma());
-    const QImage onAxon = component<ui::PictureView>("Image1")->image();
+    const QImage onAxon = scene();
     QCOMPARE(onAxon.pixel(333, 224), qRgb(255, 0, 0));
     QCOMPARE(onAxon.pixel(279, 224), qRgb(255, 255, 255));
 
     // Its top left corner lies under the motoneuron's hotspot, which takes the press.
     QTest::mouseClick(window(), Qt::LeftButton, {}, inWindow("Elect", {5, 4}));
     QVERIFY(!form->scene().ElectrodeAtSoma());
-    QCOMPARE(component<ui::PictureView>("Image1")->image(), onAxon);
+    QCOMPARE(scene(), onAxon);
 
     QTest::mouseClick(window(), Qt::LeftButton, {}, inWindow("Elect", {50, 40}));
     QVERIFY(form->scene().ElectrodeAtSoma());
-    QCOMPARE(component<ui::PictureView>("Image1")->image(), atSoma);
+    QCOMPARE(scene(), atSoma);
 }
 
 void FormQuelvaneTest::pressOnBareSceneDoesNothing()
 {
-    const QImage before = component<ui::PictureView>("Image1")->image();
+    const QImage before = scene();
     for (const QPoint p : {QPoint(20, 20), QPoint(200, 300), QPoint(400, 100), QPoint(60, 150)})
         QTest::mouseClick(window(), Qt::LeftButton, {}, inWindow("Image1", p));
-    QCOMPARE(component<ui::PictureView>("Image1")->image(), before);
+    QCOMPARE(scene(), before);
     for (int n = 1; n <= 5; ++n)
         QCOMPARE(form->scene().NeuronState(n), 0);
     QVERIFY(form->scene().ElectrodeAtSoma());
@@ -539,6 +492,14 @@ void FormQuelvaneTest::rightClickElsewhereOpensThePopup()
     QVERIFY(!form->popupMenu()->isVisible());
 }
 
+void FormQuelvaneTest::aRunTicksEveryHundredMilliseconds()
+{
+    // The other tests play their runs at full speed.
+    const TFormQuelvane fresh;
+    QCOMPARE(timerOf(fresh)->interval(), 100);
+    QCOMPARE(timerOf(fresh)->timerType(), Qt::PreciseTimer);
+}
+
 void FormQuelvaneTest::runPlaysThroughTheWindowsTimer_data()
 {
     QTest::addColumn<QString>("presses"); // presses per neuron: 1 excitatory, 2 inhibitory
@@ -562,23 +523,23 @@ void FormQuelvaneTest::runPlaysThroughTheWindowsTimer()
     QFETCH(int, traceTick);
     QFETCH(ScopePicture, trace);
     QFETCH(bool, contracts);
-    setUpScene(presses, onAxon, [this](const char *name) { press(name); });
-    const QImage before = component<ui::PictureView>("Image1")->image();
+    setUpScene(presses, onAxon, [this](const char *name) { click(name); });
+    const QImage before = scene();
 
     // Connected after the window's own handler, this sees each tick's result.
     int ticks = 0;
     int shownAt = -1;
-    connect(timer, &QTimer::timeout, this, [&] {
+    connect(timer(), &QTimer::timeout, this, [&] {
         ++ticks;
         if (shownAt < 0 && form->shownScope() != ScopePicture::Oscivide)
             shownAt = ticks;
     });
-    press("ButDepart");
+    click("ButDepart");
     QVERIFY(!form->acceptsInput());
-    QVERIFY(timer->isActive());
+    QVERIFY(timer()->isActive());
     QVERIFY(!component("ButDepart")->isEnabled());
     playToEnd();
-    disconnect(timer, nullptr, this, nullptr);
+    disconnect(timer(), nullptr, this, nullptr);
 
     QCOMPARE(ticks, 24);
     QCOMPARE(shownAt, traceTick);
@@ -587,11 +548,11 @@ void FormQuelvaneTest::runPlaysThroughTheWindowsTimer()
     QCOMPARE(frontChildAt(component("Panel1"), {430, 150}),
         QString::fromLatin1(contracts ? "MuscleCont" : "MuscleRel"));
     QVERIFY(component("ButDepart")->isEnabled());
-    QCOMPARE(component<ui::PictureView>("Image1")->image(), before);
+    QCOMPARE(scene(), before);
     QCOMPARE(component<ui::PictureView>("Oscillo")->image().pixelIndex(239, 112), 1);
 
     // The next run starts with the muscle relaxed and the old trace still shown.
-    press("ButDepart");
+    click("ButDepart");
     QCOMPARE(form->frontMuscle(), sim::MusclePicture::MuscleRel);
     QCOMPARE(form->shownScope(), trace);
     playToEnd();
@@ -599,14 +560,14 @@ void FormQuelvaneTest::runPlaysThroughTheWindowsTimer()
 
 void FormQuelvaneTest::nothingReactsDuringARun()
 {
-    press("Shape1");
-    timer->setInterval(100);
-    press("ButDepart");
+    click("Shape1");
+    timer()->setInterval(100);
+    click("ButDepart");
     QVERIFY(!form->acceptsInput());
     QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::ArrowCursor);
 
     for (const char *target : {"Shape1", "Shape2", "Elect", "ButDepart", "ButEffacer", "ButSortir"})
-        press(target);
+        click(target);
     QTest::mouseClick(window(), Qt::RightButton, {}, centreOf("Shape5"));
     QTest::mouseClick(window(), Qt::LeftButton, {}, QPoint(20, form->menuBar()->height() / 2));
     QTest::mouseDClick(window(), Qt::LeftButton, {}, centreOf("Shape3"));
@@ -633,7 +594,7 @@ void FormQuelvaneTest::nothingReactsDuringARun()
     playToEnd();
     QCOMPARE(form->shownScope(), ScopePicture::Osci1);
     QVERIFY(!QGuiApplication::overrideCursor());
-    press("Shape2");
+    click("Shape2");
     QCOMPARE(form->scene().NeuronState(2), 1);
 }
 
@@ -682,30 +643,29 @@ void FormQuelvaneTest::accessibleNamesAndDescriptionsFollowTheScene()
     QCOMPARE(text("Shape2", QAccessible::Description), QStringLiteral("inactif"));
     QCOMPARE(
         text("Elect", QAccessible::Description), QStringLiteral("sur le corps cellulaire du motoneurone"));
-    press("Shape2");
-    press("Shape2");
+    click("Shape2");
+    click("Shape2");
     QCOMPARE(text("Shape2", QAccessible::Description), QStringLiteral("inhibiteur"));
-    press("Shape2");
-    press("Shape1");
-    press("Shape3");
-    press("Shape4");
-    press("ButDepart");
+    click("Shape2");
+    click("Shape1");
+    click("Shape3");
+    click("Shape4");
+    click("ButDepart");
     playToEnd();
     const QString atSoma = QStringLiteral("Écran de l’oscilloscope\u00a0: potentiel d’action enregistré au "
                                           "niveau du corps cellulaire, la somme des dépolarisations monte");
     QVERIFY(text("Oscillo", QAccessible::Name).startsWith(atSoma));
     QCOMPARE(text("MuscleRel", QAccessible::Name), QStringLiteral("Muscle contracté"));
     // The trace stays named for where it was recorded, wherever the electrode goes next.
-    press("Elect");
+    click("Elect");
     QCOMPARE(text("Elect", QAccessible::Description), QStringLiteral("sur l’axone du motoneurone"));
     QVERIFY(text("Oscillo", QAccessible::Name).startsWith(atSoma));
-    press("ButDepart");
+    click("ButDepart");
     playToEnd();
     QVERIFY(text("Oscillo", QAccessible::Name)
-                .startsWith(
-                    QStringLiteral("Écran de l’oscilloscope\u00a0: potentiel d’action enregistré au niveau "
-                                   "de l’axone, le potentiel d’action seul")));
-    press("ButEffacer");
+                .startsWith(QStringLiteral("Écran de l’oscilloscope\u00a0: potentiel d’action enregistré au niveau "
+                                           "de l’axone, le potentiel d’action seul")));
+    click("ButEffacer");
     QCOMPARE(text("Oscillo", QAccessible::Name), QStringLiteral("Écran de l’oscilloscope\u00a0: vide"));
 }
 
@@ -736,15 +696,15 @@ void FormQuelvaneTest::aboutHidesTheWindowAndBringsItBackUnchanged()
         about.hide();
         holder.show();
         QVERIFY(QTest::qWaitForWindowExposed(&holder));
-        form->findChild<QTimer *>(QStringLiteral("Timer"))->setInterval(2);
+        playRunsAtFullSpeed(*form);
     }
     form->setAboutBox(&about);
-    press("Shape1");
-    press("Elect");
+    click("Shape1");
+    click("Elect");
     QWidget *electrode = component("Elect");
     electrode->setFocus(Qt::TabFocusReason);
     form->showRecordedScope(ScopePicture::Osci2);
-    const QImage scene = component<ui::PictureView>("Image1")->image();
+    const QImage drawn = scene();
 
     // The box keeps the native window it first had: one made anew would no
     // longer be held where the first was put.
@@ -764,7 +724,7 @@ void FormQuelvaneTest::aboutHidesTheWindowAndBringsItBackUnchanged()
         QCOMPARE(form->scene().NeuronState(1), 1);
         QVERIFY(!form->scene().ElectrodeAtSoma());
         QCOMPARE(form->shownScope(), ScopePicture::Osci2);
-        QCOMPARE(component<ui::PictureView>("Image1")->image(), scene);
+        QCOMPARE(scene(), drawn);
         // The keyboard is back where it was, ring and all.
         QTRY_COMPARE(QApplication::focusWidget(), electrode);
         QVERIFY(form->focusRing()->isRingShown());

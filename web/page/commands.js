@@ -3,7 +3,8 @@
 
 // What a press, a button, a menu item or a shortcut does: each forwarded to
 // the core's scene model and run sequencer, then the scene copied and the
-// change said. run(command) runs a menu entry's command by its name.
+// change said, each bound from the layout. run(command) runs a menu entry's
+// command by its name; press(hotspot) runs a hotspot's.
 function pageCommands(core, layout, state, m) {
     const { byName, root, hint, announce } = m.view;
     const texts = layout.texts;
@@ -21,13 +22,6 @@ function pageCommands(core, layout, state, m) {
         m.pictures.refreshScene();
         m.window.describeScene();
         m.window.say(texts.electrodeMoves[core._quelvane_electrode_at_soma() ? 1 : 0]);
-    }
-    // A hotspot pressed, by a click, a tap or the keyboard.
-    function press(hotspot) {
-        if (hotspot.dataset.neuron)
-            pressNeuron(+hotspot.dataset.neuron);
-        else if (hotspot.id === 'Elect')
-            pressElect();
     }
     function startRun() {
         if (!state.startEnabled)
@@ -57,28 +51,43 @@ function pageCommands(core, layout, state, m) {
             document.activeElement.blur();
         document.body.style.cursor = 'default';
     }
+    // Every command of the layout, a menu's or a component's; a component's
+    // comes with its entry of the layout, whose neuron cycleNeuron cycles.
     const table = {
         quit: quitModule,
         clearScreen: clearScreen,
         about: () => m.about.open(),
+        start: startRun,
+        moveElectrode: pressElect,
+        cycleNeuron: (spec) => pressNeuron(spec.neuron),
         none: () => {},
     };
+    const run = (command, spec) => table[command](spec);
 
-    byName.ButDepart.addEventListener('click', () => {
-        if (state.windowEnabled)
-            startRun();
-    });
-    byName.ButEffacer.addEventListener('click', () => {
-        if (state.windowEnabled)
-            clearScreen();
-    });
-    byName.ButSortir.addEventListener('click', () => {
-        if (state.windowEnabled)
-            quitModule();
-    });
-    // Buttons take the focus from the keyboard only, as on the desktop.
-    for (const name of ['ButDepart', 'ButEffacer', 'ButSortir', 'ButHelp'])
-        byName[name].addEventListener('mousedown', (e) => e.preventDefault());
+    // Each component runs the command its entry of the layout gives it: a
+    // hotspot when it is pressed (by a click, a tap or the keyboard: press()),
+    // a button on its click.
+    const hotspotCommands = new Map();
+    for (const spec of layout.components) {
+        if (spec.command === undefined)
+            continue;
+        const e = byName[spec.name];
+        if (spec.kind === 'hotspot') {
+            hotspotCommands.set(e, spec);
+            continue;
+        }
+        e.addEventListener('click', () => {
+            if (state.windowEnabled)
+                run(spec.command, spec);
+        });
+        // Buttons take the focus from the keyboard only, as on the desktop.
+        e.addEventListener('mousedown', (event) => event.preventDefault());
+    }
+    function press(hotspot) {
+        const spec = hotspotCommands.get(hotspot);
+        if (spec)
+            run(spec.command, spec);
+    }
 
-    return { press, saySummary, run: (command) => table[command]() };
+    return { press, saySummary, run };
 }

@@ -14,6 +14,11 @@ function pageWindow(core, layout, state, m, page) {
     // their own named as on the desktop, those only seen left out.
     function nameComponents() {
         for (const [name, label] of Object.entries(texts.componentNames)) {
+            // The menu bar alone goes unnamed: Orca takes a named bar for one
+            // object, and reading with the arrows in browse mode came back
+            // from it to its first title at every Down, never past it.
+            if (name === 'MainMenu1')
+                continue;
             const e = byName[name];
             if (!e.hasAttribute('role'))
                 e.setAttribute('role', e.tagName === 'CANVAS' ? 'img' : 'group');
