@@ -121,7 +121,10 @@ until_quiet spoken read_through
 step ctrl+Home "sortie du panneau." "sortie du panneau." "Fichier réduit." "ouvre un menu" "Affichage réduit." \
     "ouvre un menu" "Aide réduit." "ouvre un menu" && pass "Ctrl+Home: Orca reads the menu bar, the page's first line"
 step Down "Simulation tableau de bord." "QUELVANE" "en-tête niveau 1." && pass "Down goes past the menu bar to the title"
-step Down "Schéma tableau de bord." "Neurone 1${nbsp}: inactif bouton." && pass "and the next Down to neuron 1"
+step Down "Schéma tableau de bord." "Schéma${nbsp}: cinq neurones présynaptiques reliés à un motoneurone image." \
+    "Dans ce modèle, les 5 neurones ont la même force ..." &&
+    pass "the next Down reads the scene's picture, named as on the desktop, and its caption"
+step Down "Neurone 1${nbsp}: inactif bouton." && pass "and the next Down goes to neuron 1"
 
 # run_told PRESSES PLACE: Return on Départ starts the run that the scene now
 # is, and Orca says it as it goes from the live region, then its result, word
@@ -175,28 +178,6 @@ step shift+Tab "Oscilloscope tableau de bord." "Écran de l’oscilloscope${nbsp
 step Delete "Écran de l’oscilloscope effacé" && pass "clearing the screen is said"
 step shift+Tab "sortie du panneau." "Départ bouton." "Cliquer ici pour lancer la simulation."
 
-# --- Below the threshold at the cell body: +1, +2 and -1 ----------------------------
-tabs shift+Tab "Électrode sur l’axone du motoneurone"
-step Return "Électrode sur le corps cellulaire du motoneurone"
-tabs shift+Tab "Neurone 5${nbsp}: inactif" "Neurone 4${nbsp}: inactif" "Neurone 3${nbsp}: excitateur"
-step space "Neurone 3${nbsp}: inhibiteur"
-tabs Tab "Neurone 4${nbsp}: inactif" "Neurone 5${nbsp}: inactif" "Électrode sur le corps cellulaire du motoneurone" Départ
-run_told 11200 soma && pass "+1 at the cell body: a depolarisation from -70 to about -56 mV and back, told"
-tabs shift+Tab "Électrode sur le corps cellulaire du motoneurone" "Neurone 5${nbsp}: inactif" "Neurone 4${nbsp}: inactif" \
-    "Neurone 3${nbsp}: inhibiteur"
-step space "Neurone 3${nbsp}: inactif"
-tabs Tab "Neurone 4${nbsp}: inactif" "Neurone 5${nbsp}: inactif" "Électrode sur le corps cellulaire du motoneurone" Départ
-run_told 11000 soma && pass "+2 at the cell body: larger, but below the threshold, told with its values"
-tabs shift+Tab "Électrode sur le corps cellulaire du motoneurone" "Neurone 5${nbsp}: inactif" "Neurone 4${nbsp}: inactif" \
-    "Neurone 3${nbsp}: inactif"
-step space "Neurone 3${nbsp}: excitateur"
-step space "Neurone 3${nbsp}: inhibiteur"
-tabs shift+Tab "Neurone 2${nbsp}: excitateur"
-step space "Neurone 2${nbsp}: inhibiteur"
-tabs Tab "Neurone 3${nbsp}: inhibiteur" "Neurone 4${nbsp}: inactif" "Neurone 5${nbsp}: inactif" \
-    "Électrode sur le corps cellulaire du motoneurone" Départ
-run_told 12200 soma && pass "-1 at the cell body: a hyperpolarisation, told with its values"
-
 # --- A menu of the bar, the About box -------------------------------------------------
 # Orca in chromium reads a menu whole as it shows, then its focused item;
 # in Firefox it says the menu's name and the item. Either way the menu has
@@ -227,6 +208,28 @@ fi
 pass "Shift+F10 puts the focus on the pop-up menu's first item"
 step Escape "Départ bouton." "Cliquer ici pour lancer la simulation." "Mode navigation" &&
     pass "Escape closes it, and the focus is back on Départ"
+
+# --- Below the threshold at the cell body: +1, +2 and -1 ----------------------------
+tabs shift+Tab "Électrode sur l’axone du motoneurone"
+step Return "Électrode sur le corps cellulaire du motoneurone"
+tabs shift+Tab "Neurone 5${nbsp}: inactif" "Neurone 4${nbsp}: inactif" "Neurone 3${nbsp}: excitateur"
+step space "Neurone 3${nbsp}: inhibiteur"
+tabs Tab "Neurone 4${nbsp}: inactif" "Neurone 5${nbsp}: inactif" "Électrode sur le corps cellulaire du motoneurone" Départ
+run_told 11200 soma && pass "+1 at the cell body: a depolarisation from -70 to about -56 mV and back, told"
+tabs shift+Tab "Électrode sur le corps cellulaire du motoneurone" "Neurone 5${nbsp}: inactif" "Neurone 4${nbsp}: inactif" \
+    "Neurone 3${nbsp}: inhibiteur"
+step space "Neurone 3${nbsp}: inactif"
+tabs Tab "Neurone 4${nbsp}: inactif" "Neurone 5${nbsp}: inactif" "Électrode sur le corps cellulaire du motoneurone" Départ
+run_told 11000 soma && pass "+2 at the cell body: larger, but below the threshold, told with its values"
+tabs shift+Tab "Électrode sur le corps cellulaire du motoneurone" "Neurone 5${nbsp}: inactif" "Neurone 4${nbsp}: inactif" \
+    "Neurone 3${nbsp}: inactif"
+step space "Neurone 3${nbsp}: excitateur"
+step space "Neurone 3${nbsp}: inhibiteur"
+tabs shift+Tab "Neurone 2${nbsp}: excitateur"
+step space "Neurone 2${nbsp}: inhibiteur"
+tabs Tab "Neurone 3${nbsp}: inhibiteur" "Neurone 4${nbsp}: inactif" "Neurone 5${nbsp}: inactif" \
+    "Électrode sur le corps cellulaire du motoneurone" Départ
+run_told 12200 soma && pass "-1 at the cell body: a hyperpolarisation, told with its values"
 
 echo "--- what Orca said, in order:"
 spoken
