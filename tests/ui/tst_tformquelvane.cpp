@@ -663,8 +663,9 @@ void FormQuelvaneTest::accessibleNamesAndDescriptionsFollowTheScene()
     click("ButDepart");
     playToEnd();
     QVERIFY(text("Oscillo", QAccessible::Name)
-                .startsWith(QStringLiteral("Écran de l’oscilloscope\u00a0: potentiel d’action enregistré au niveau "
-                                           "de l’axone, le potentiel d’action seul")));
+                .startsWith(
+                    QStringLiteral("Écran de l’oscilloscope\u00a0: potentiel d’action enregistré au niveau "
+                                   "de l’axone, le potentiel d’action seul")));
     click("ButEffacer");
     QCOMPARE(text("Oscillo", QAccessible::Name), QStringLiteral("Écran de l’oscilloscope\u00a0: vide"));
 }
