@@ -89,44 +89,9 @@ DesktopWindows::DesktopWindows(TEcranNoir &backdrop, QWidget &form, QWidget &abo
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
     if (xcb_connection_t *connection = x11Connection()) {
         m_x11 = true;
-        const char *const names[] = {"WM_PROTOCOLS", "WM_DELETE_WINDOW", "WM_STATE", "_NET_WM_STATE",
-            "_NET_WM_STATE_FULLSCREEN", "_NET_ACTIVE_WINDOW"};
-        xcb_intern_atom_cookie_t cookies[std::size(names)];
-        for (size_t i = 0; i < std::size(names); ++i)
-            cookies[i] = askAtom(connection, names[i]);
-        // Each a window of its own, with its own picture of its own size,
-        // inside the backdrop, which has none. To the window system the
-        // backdrop is the program's one window, whatever runs there.
-        const auto held = xcb_window_t(backdrop.winId());
-        for (QWidget *window : {&form, &about}) {
-            xcb_reparent_window(connection, xcb_window_t(window->winId()), held, 0, 0);
-            ui::holdInside(*window);
-            window->windowHandle()->installEventFilter(this);
-        }
-        setWindowClass(connection, held);
-        // Qt asked for the screens' changes at start-up, and so knows the
-        // extension already: no round trip.
-        const xcb_query_extension_reply_t *randr = xcb_get_extension_data(connection, &xcb_randr_id);
-        if (randr && randr->present)
-            m_randrEvents = randr->first_event;
-        for (size_t i = 0; i < std::size(names); ++i)
-            m_atoms[i] = atom(connection, cookies[i]);
-        qApp->installNativeEventFilter(this);
+        holdWindowsInside(connection);
     } else {
-        // A Wayland compositor lets no program put a window inside another:
-        // there the windows are parts of the backdrop, which Qt paints.
-        backdrop.paintItself();
-        // Taken into the backdrop, the window loses its keyboard focus, which
-        // the backdrop's first control would then take (the door button, so
-        // that the first Space ended the module): the window's own first
-        // control is where the keyboard starts, as in a window of its own.
-        QWidget *focused = form.focusWidget();
-        form.setParent(&backdrop, Qt::Widget);
-        about.setParent(&backdrop, Qt::Widget);
-        form.hide();
-        about.hide();
-        if (focused)
-            focused->setFocus(Qt::OtherFocusReason);
+        makeWindowsParts();
     }
     // The task bar entry: the program's name, and its picture once shown.
     backdrop.setWindowTitle(form.windowTitle());
@@ -139,6 +104,51 @@ DesktopWindows::DesktopWindows(TEcranNoir &backdrop, QWidget &form, QWidget &abo
     connect(qGuiApp, &QGuiApplication::screenAdded, this, &DesktopWindows::lookAgain);
     connect(qGuiApp, &QGuiApplication::screenRemoved, this, &DesktopWindows::lookAgain);
     followPrimaryScreen();
+}
+
+void DesktopWindows::holdWindowsInside(xcb_connection_t *connection)
+{
+    const char *const names[] = {"WM_PROTOCOLS", "WM_DELETE_WINDOW", "WM_STATE", "_NET_WM_STATE",
+        "_NET_WM_STATE_FULLSCREEN", "_NET_ACTIVE_WINDOW"};
+    xcb_intern_atom_cookie_t cookies[std::size(names)];
+    for (size_t i = 0; i < std::size(names); ++i)
+        cookies[i] = askAtom(connection, names[i]);
+    // Each a window of its own, with its own picture of its own size, inside
+    // the backdrop, which has none. To the window system the backdrop is the
+    // program's one window, whatever runs there.
+    const auto held = xcb_window_t(m_backdrop.winId());
+    for (QWidget *window : {&m_form, &m_about}) {
+        xcb_reparent_window(connection, xcb_window_t(window->winId()), held, 0, 0);
+        ui::holdInside(*window);
+        window->windowHandle()->installEventFilter(this);
+    }
+    setWindowClass(connection, held);
+    // Qt asked for the screens' changes at start-up, and so knows the
+    // extension already: no round trip.
+    const xcb_query_extension_reply_t *randr = xcb_get_extension_data(connection, &xcb_randr_id);
+    if (randr && randr->present)
+        m_randrEvents = randr->first_event;
+    for (size_t i = 0; i < std::size(names); ++i)
+        m_atoms[i] = atom(connection, cookies[i]);
+    qApp->installNativeEventFilter(this);
+}
+
+void DesktopWindows::makeWindowsParts()
+{
+    // A Wayland compositor lets no program put a window inside another: there
+    // the windows are parts of the backdrop, which Qt paints.
+    m_backdrop.paintItself();
+    // Qt 6.4 gives the focus of a window taken into another to that one's first
+    // control (no test: the keyboard is not driven natively on Wayland). The
+    // door button would have it, and the first Space end the module: the
+    // window's own first control is where the keyboard starts.
+    QWidget *focused = m_form.focusWidget();
+    m_form.setParent(&m_backdrop, Qt::Widget);
+    m_about.setParent(&m_backdrop, Qt::Widget);
+    m_form.hide();
+    m_about.hide();
+    if (focused)
+        focused->setFocus(Qt::OtherFocusReason);
 }
 
 void DesktopWindows::lookAgain()
@@ -157,13 +167,14 @@ bool DesktopWindows::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
     if (auto *window = qobject_cast<QWindow *>(watched)) {
-        // Placed once Qt has given it its geometry, before it is mapped.
+        // Placed once Qt has given it its geometry, before it is mapped
+        // (tests/e2e/e2e.sh, windowmanager.sh: the window centred).
         if (type == QEvent::Show && m_x11)
             place(window == m_form.windowHandle() ? m_form : m_about);
         if (type == QEvent::Expose && !m_iconSet && (window == m_form.windowHandle() || !m_x11)) {
             // The task bar's picture of the program, once the simulation
             // window's first frame is painted: decoding it is no part of the
-            // way there.
+            // way there (tests/e2e/windowmanager.sh: the entry's icon).
             m_iconSet = true;
             QTimer::singleShot(0, this, [this] { m_backdrop.setWindowIcon(programIcon()); });
         }
@@ -212,15 +223,12 @@ bool DesktopWindows::nativeEventFilter(const QByteArray &, void *message, qintpt
     return false;
 }
 
-// Qt 6.4 reads the monitors again on RandR's events and on the root window's
-// configure event (which xrandr's monitor requests bring), but a monitor it
-// finds again under its name with another place or size, on a root window of
-// unchanged size, it updates without a word: its QScreen keeps the old
-// geometry for good. So it goes when a monitor is taken away and put back at
-// another size before the program has read the first change. From the first
-// change on, the primary monitor is read from the X server (fitToScreen).
-// Tested by tests/e2e/screens.sh, which makes that change with the program
-// stopped.
+// Qt 6.4 keeps a monitor's old size for good when it comes back at another
+// size under its name (tests/e2e/screens.sh, with the program stopped
+// meanwhile). It reads the monitors again on RandR's events and on the root
+// window's configure event, but a monitor found again under its name, on a
+// root window of unchanged size, it updates without a word. So from the
+// first change on, the primary monitor is read from the X server.
 bool DesktopWindows::isScreensChange(const xcb_generic_event_t &event) const
 {
     const uint8_t type = event.response_type & 0x7f;
@@ -232,17 +240,15 @@ bool DesktopWindows::isScreensChange(const xcb_generic_event_t &event) const
             || type == m_randrEvents + XCB_RANDR_NOTIFY);
 }
 
-// Keys typed straight after the one that closes a menu (Échap then Alt+F4,
-// at once, on a busy machine): the menu's window gets every key until the X
-// server learns that the menu has closed, and Qt 6.4 drops the keys of a
-// window it has destroyed by the time it reads them. They go to the window
-// the keyboard has gone back to, as they would have gone had the program been
-// quicker. With no window manager, Qt holds no window active from the menu's
-// close until the X server gives the window its focus back, and a shortcut
-// (Alt+F4) would find no window to act in: the window in front is made active
-// at once. Tested by tests/e2e/windowmanager.sh, whose every start ends with
-// Escape and Alt+F4 typed at once, on the bare server and under each window
-// manager.
+// Qt 6.4 drops the keys the X server gives a menu's window it has destroyed
+// (tests/e2e/windowmanager.sh: Escape and Alt+F4 at once, on every start).
+// The menu's window gets every key until the X server learns that the menu
+// has closed, so keys typed straight after the one that closes it (Échap
+// then Alt+F4, on a busy machine) go to the window the keyboard has gone back
+// to, as they would have gone had the program been quicker. With no window
+// manager, Qt holds no window active from the menu's close until the X server
+// gives the window its focus back, and a shortcut would find no window to act
+// in: the window in front is made active at once.
 void DesktopWindows::sendToTheKeyboardsWindow(xcb_key_press_event_t &key)
 {
     if (isQtWindow(key.event))
@@ -258,12 +264,12 @@ void DesktopWindows::sendToTheKeyboardsWindow(xcb_key_press_event_t &key)
     key.event = xcb_window_t(to->winId());
 }
 
-// A window manager that manages the backdrop says so on it. One started after
-// the program (an autostart that lost the race at login) finds the backdrop
-// shown already and treats it as a window a program put there before it came:
-// it neither gives it the focus nor keeps it above its panels. The program
-// asks for both then, as a window manager does for a full-screen window it
-// has just shown. Tested by tests/e2e/latewindowmanager.sh.
+// A window manager started after the program neither focuses the backdrop
+// nor keeps it above its panels (tests/e2e/latewindowmanager.sh). It says on
+// the backdrop that it manages it, and treats it as a window a program put
+// there before it came (an autostart that lost the race at login): the
+// program asks for both then, as a window manager does for a full-screen
+// window it has just shown.
 void DesktopWindows::noteWindowManager(const xcb_property_notify_event_t &change)
 {
     if (change.window != xcb_window_t(m_backdrop.winId()) || change.atom != m_atoms[WmState])
@@ -274,12 +280,11 @@ void DesktopWindows::noteWindowManager(const xcb_property_notify_event_t &change
     m_managed = managed;
 }
 
-// A window manager's close of the program's one window (its Alt+F4, a task
-// bar's close) reaches the backdrop, which the simulation window keeps from
-// any input while it is shown: it is the simulation window's own Alt+F4, and
-// ends the module as that does. With the About box shown it does nothing, as
-// Alt+F4 there does nothing. Tested by tests/e2e/windowmanager.sh (Alt+F4
-// under openbox and xfwm4, which take that key themselves).
+// A window manager's close (its Alt+F4, a task bar's) reaches the backdrop,
+// not the simulation window (tests/e2e/windowmanager.sh: Alt+F4 under openbox
+// and xfwm4, which take that key themselves). It is the simulation window's
+// own Alt+F4, and ends the module as that does; with the About box shown it
+// does nothing, as Alt+F4 there does nothing.
 bool DesktopWindows::closedByWindowManager(const xcb_client_message_event_t &request)
 {
     if (request.window != xcb_window_t(m_backdrop.winId()) || request.type != m_atoms[WmProtocols]
@@ -315,10 +320,10 @@ void DesktopWindows::askForFullScreenAndFocus(uint32_t time)
 
 void DesktopWindows::followPrimaryScreen()
 {
-    // Any screen's new size is a reason to fit again, not only the one that
-    // was the primary when last looked: a monitor taken away and put back at
-    // once can come back as the same screen with a new size, the primary
-    // again, with no word of a new primary.
+    // Qt 6.4 names no new primary for a monitor taken away and put back at
+    // once (tests/e2e/screens.sh: changed at once to 900 x 700): it comes
+    // back as the same screen with a new size, and any screen's new size is
+    // a reason to fit again.
     for (QScreen *screen : QGuiApplication::screens())
         connect(screen, &QScreen::geometryChanged, this, &DesktopWindows::fitToScreen, Qt::UniqueConnection);
     m_screen = QGuiApplication::primaryScreen();
@@ -331,8 +336,9 @@ void DesktopWindows::fitToScreen()
         return;
     if (QWindow *handle = m_backdrop.windowHandle())
         handle->setScreen(m_screen);
-    // At start-up Qt has just read the monitors. With every output off it
-    // knows of no screen but a fake one of no size.
+    // At start-up Qt has just read the monitors. With every output off Qt 6.4
+    // knows of no screen but a fake one of no size (tests/e2e/screens.sh: no
+    // active output).
     const QRect area = m_x11 && (m_screensChanged || m_screen->geometry().isEmpty())
         ? primaryMonitorOnServer()
         : ui::screenArea();
@@ -348,8 +354,9 @@ QRect DesktopWindows::primaryMonitorOnServer() const
     // where it is and divide its size by the scale.
     xcb_connection_t *connection = x11Connection();
     const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    // The root window at the size it has now: it may have shrunk since the
-    // program started, its one output left off for want of a mode that fits.
+    // The root window at the size it has now, not the size X gave at
+    // connection: it may have shrunk since, its one output left off for want
+    // of a mode that fits (tests/e2e/screens.sh: the root window shrunk).
     QRect area(0, 0, screen->width_in_pixels, screen->height_in_pixels);
     if (auto *root
         = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, screen->root), nullptr)) {
@@ -381,9 +388,10 @@ QRect DesktopWindows::primaryMonitorOnServer() const
 
 void DesktopWindows::place(QWidget &window)
 {
-    // Qt would take the backdrop for a window manager's frame around the
-    // window, and place the window and not the frame: so it is placed here,
-    // in the backdrop, centred as a window of its own is on the screen.
+    // Qt 6.4 takes the backdrop for a window manager's frame around the window
+    // (tests/e2e/e2e.sh and windowmanager.sh: the window centred), and would
+    // place the window and not the frame: so it is placed here, in the
+    // backdrop, centred as a window of its own is on the screen.
     xcb_connection_t *connection = x11Connection();
     if (!connection || !window.testAttribute(Qt::WA_WState_Created))
         return;
@@ -400,11 +408,13 @@ void DesktopWindows::place(QWidget &window)
 
 void DesktopWindows::tellWherePlaced(QWidget &window)
 {
-    // Qt takes a window held in the backdrop for one of the screen's own: it
-    // learns where the window is on the screen when the window moves in the
-    // backdrop, not when the backdrop moves (a window manager framing it, or
-    // placing it). A window manager's own way of telling a program where its
-    // window is, a configure event sent to the window, tells Qt.
+    // Qt 6.4 misses where a held window is when the backdrop moves
+    // (tests/e2e/windowmanager.sh: the file menu at its place on ten starts).
+    // It takes the window for one of the screen's own and learns its place
+    // when it moves in the backdrop, not when the backdrop moves (a window
+    // manager framing it, or placing it). A window manager's own way of
+    // telling a program where its window is, a configure event sent to the
+    // window, tells Qt.
     QWindow *handle = window.windowHandle();
     xcb_connection_t *connection = x11Connection();
     if (!handle || !connection || !window.testAttribute(Qt::WA_WState_Created))

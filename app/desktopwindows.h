@@ -42,6 +42,8 @@ protected:
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
 private:
+    void holdWindowsInside(xcb_connection_t *connection); // on X11
+    void makeWindowsParts(); // natively on Wayland
     void lookAgain();
     void followPrimaryScreen();
     void fitToScreen();

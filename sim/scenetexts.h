@@ -89,4 +89,20 @@ inline constexpr std::string_view kSummaryKey = "F2";
 // run, or that one is under way. states[n - 1] is neuron n's state.
 std::string sceneSummary(const std::array<int, kNeuronCount> &states, bool atSoma, std::string_view run);
 
+// The key that turns the module's own voice on and off: free in the window,
+// in the same place on AZERTY keyboards.
+inline constexpr std::string_view kVoiceKey = "V";
+// Said by the voice as it starts, and to a screen reader as it stops.
+inline constexpr std::string_view kVoiceOnSentence = "Voix activée";
+inline constexpr std::string_view kVoiceOffSentence = "Voix coupée";
+// Said once, to a screen reader, when no speech service answers.
+inline constexpr std::string_view kVoiceUnavailableSentence
+    = "Voix non disponible\u202f: aucune synthèse vocale ne répond";
+// What the voice says of a control the keyboard reaches: its name with its
+// state (a neuron's and the electrode's as their changes say them), then its
+// hint, which a name that is only the hint does not say twice.
+std::string reachedSentence(std::string_view nameAndState, std::string_view hint);
+// The About box read through: its title, its lines, its button.
+std::string aboutBoxSentence();
+
 } // namespace sim

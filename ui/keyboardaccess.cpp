@@ -91,11 +91,13 @@ bool KeyboardAccess::eventFilter(QObject *watched, QEvent *event)
         m_ring->setTarget(control);
         // Its hint shows as the mouse would show it, once the change of
         // focus, which hides any hint, is over; the focus leaving hides it.
-        if (byTab)
+        if (byTab) {
             QTimer::singleShot(0, control, [this, control] {
                 if (control->hasFocus())
                     showHint(control);
             });
+            emit reached(control);
+        }
         break;
     }
     case QEvent::FocusOut: {

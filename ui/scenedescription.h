@@ -3,9 +3,12 @@
 
 #pragma once
 
-#include <string>
+#include "geometry.h"
 
 #include <QObject>
+
+#include <array>
+#include <string>
 
 class QMainWindow;
 class QWidget;
@@ -37,6 +40,10 @@ public:
     // A sentence of the simulation's: a run's narration and result, the
     // screen cleared, the scene's summary.
     void say(const std::string &sentence);
+    void voiceTurned(bool on);
+    void voiceUnavailable();
+    // What the voice says of a control the keyboard reaches.
+    QString reachedSentence(const QWidget *control) const;
 
     const Announcer *announcer() const { return m_announcer; }
 
@@ -47,6 +54,8 @@ private:
 
     QMainWindow *m_window;
     Announcer *m_announcer = nullptr;
+    std::array<int, sim::kNeuronCount> m_neuronStates{};
+    bool m_atSoma = true;
 };
 
 } // namespace ui

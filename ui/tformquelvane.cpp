@@ -4,6 +4,7 @@
 #include "tformquelvane.h"
 
 #include "accessibleinterfaces.h"
+#include "announcer.h"
 #include "bevelpanel.h"
 #include "disc.h"
 #include "focusring.h"
@@ -22,6 +23,7 @@
 #include "scopescreens.h"
 #include "screencentre.h"
 #include "tformabout.h"
+#include "voice.h"
 #include "windowlayout.h"
 
 #include <QApplication>
@@ -209,6 +211,7 @@ TFormQuelvane::TFormQuelvane(QWidget *parent)
     connect(m_timer, &QTimer::timeout, this, &TFormQuelvane::TimerTimer);
 
     m_blocker = new InputBlocker(this);
+    m_voice = new Voice(this);
 
     auto *client = new QWidget(this);
     client->setObjectName(text(layout::kClientArea));
@@ -223,6 +226,9 @@ TFormQuelvane::TFormQuelvane(QWidget *parent)
     m_description = new SceneDescription(this);
     m_description->scopeShown(m_sim.scopeName());
     m_description->muscleInFront(m_sim.muscleName());
+    // The voice says what screen readers are told.
+    connect(m_description->announcer(), &Announcer::announced, m_voice, &Voice::say);
+    connect(m_voice, &Voice::unavailable, m_description, &SceneDescription::voiceUnavailable);
     setFixedSize(kClientWidth, layout::kWindowHeight);
 }
 
@@ -322,7 +328,9 @@ void TFormQuelvane::buildKeyboardAccess(QWidget *client)
     for (std::string_view name : layout::kTabOrder)
         controls.push_back(client->findChild<QWidget *>(text(name)));
     m_focusRing = new FocusRing(client);
-    new KeyboardAccess(m_focusRing, std::move(controls), m_popup);
+    auto *access = new KeyboardAccess(m_focusRing, std::move(controls), m_popup);
+    connect(access, &KeyboardAccess::reached, this,
+        [this](QWidget *control) { m_voice->say(m_description->reachedSentence(control)); });
 }
 
 bool TFormQuelvane::focusNextPrevChild(bool next)
@@ -366,6 +374,13 @@ void TFormQuelvane::buildMenus()
     connect(summary, &QAction::triggered, this, &TFormQuelvane::saySceneSummary);
     addAction(summary);
     m_blocker->letThrough(summary);
+
+    auto *voice = new QAction(this);
+    voice->setObjectName(QStringLiteral("Voix"));
+    voice->setShortcut(QKeySequence(text(sim::kVoiceKey)));
+    connect(voice, &QAction::triggered, this, &TFormQuelvane::toggleVoice);
+    addAction(voice);
+    m_blocker->letThrough(voice);
 
     m_popup = new QMenu(this);
     m_popup->setObjectName(QStringLiteral("PopupMenu1"));
@@ -454,6 +469,7 @@ void TFormQuelvane::Aproposdecelogiciel1Click()
     waitForTheWindowsFocus();
     const QPointer<QWidget> focused = focusWidget();
     hide();
+    m_voice->say(text(sim::aboutBoxSentence()));
     m_about->exec();
     show();
     // Back as it was, keyboard included: its shortcuts work again at once.
@@ -463,35 +479,16 @@ void TFormQuelvane::Aproposdecelogiciel1Click()
     // focus would stay on the box's hidden button: it goes back where it was.
     if (focused && focused->isVisible())
         focused->setFocus(Qt::OtherFocusReason);
-    // A window held inside the backdrop by the X server, under a window
-    // manager, is given the focus back and loses it again a moment later, as
-    // the window manager settles the focus on the backdrop it manages: Qt
-    // still sends it the keys, but a screen reader hears nothing in a window
-    // that is not active. It asks again then, once.
-    m_reclaimFocus.start();
-}
-
-bool TFormQuelvane::event(QEvent *event)
-{
-    if (event->type() == QEvent::WindowDeactivate && m_reclaimFocus.isValid()
-        && m_reclaimFocus.elapsed() < kFocusWaitMs && isVisible() && !QGuiApplication::focusWindow()
-        && !QApplication::activePopupWidget()) {
-        m_reclaimFocus.invalidate();
-        QTimer::singleShot(0, this, [this] {
-            if (isVisible() && !QGuiApplication::focusWindow())
-                activateWindow();
-        });
-    }
-    return QMainWindow::event(event);
 }
 
 void TFormQuelvane::waitForTheWindowsFocus()
 {
-    // Chosen from a menu, the command comes as the menu closes, before the
-    // window system gives the window back its focus. Held inside the backdrop,
-    // the box would then take the focus first, and a screen reader, told
-    // afterwards that the backdrop is active, would leave the box for it. A
-    // window of its own has no such wait: the box is a window too.
+    // Natively on Wayland only, where the window is a part of the backdrop (no
+    // test runs a screen reader there; on X11 the window is a window of its
+    // own, and returns at once). Chosen from a menu, the command comes as the
+    // menu closes, before the window system gives the window back its focus:
+    // the box would take the focus first, and a screen reader, told
+    // afterwards that the backdrop is active, would leave the box for it.
     QWindow *own = window()->windowHandle();
     if (isWindow() || !own || !own->isVisible() || QGuiApplication::focusWindow() == own)
         return;
@@ -520,6 +517,15 @@ void TFormQuelvane::TimerTimer()
 }
 
 void TFormQuelvane::saySceneSummary() { m_description->say(m_sim.summary()); }
+
+void TFormQuelvane::toggleVoice()
+{
+    // Turned on, it says so itself; turned off, it is silent at once, and a
+    // screen reader is told.
+    const bool on = !m_voice->isOn();
+    m_voice->setOn(on);
+    m_description->voiceTurned(on);
+}
 
 void TFormQuelvane::ElectMouseDown()
 {

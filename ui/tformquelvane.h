@@ -11,7 +11,6 @@
 #include "simulationwindow.h"
 #include "windowlayout.h"
 
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -30,6 +29,7 @@ class InputBlocker;
 class PictureView;
 class SceneDescription;
 class TFormAbout;
+class Voice;
 
 // The simulation window: the scene with its hotspots, the oscilloscope, the
 // muscle, the start button, the legend and the instructions. It turns the
@@ -60,6 +60,7 @@ public:
     QMenu *popupMenu() const { return m_popup; }
     const FocusRing *focusRing() const { return m_focusRing; }
     const SceneDescription *description() const { return m_description; }
+    const Voice *voice() const { return m_voice; }
 
     // Command handlers, bound to the buttons, menu items and hotspots.
     void FormActivate();
@@ -72,6 +73,8 @@ public:
     void ShapeMouseDown(int neuron);
     // Says the whole scene and the last result, on its key.
     void saySceneSummary();
+    // Turns the module's own voice on or off, on its key.
+    void toggleVoice();
 
     // SimulationWindow
     sim::Canvas &sceneCanvas() override { return m_canvas; }
@@ -87,7 +90,6 @@ signals:
     void closed();
 
 protected:
-    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -120,7 +122,6 @@ private:
     std::array<QImage, sim::kScopePictures.size()> m_scopes;
     bool m_initialised = false;
     bool m_aboutShown = false;
-    QElapsedTimer m_reclaimFocus; // since the About box closed
 
     QTimer *m_timer = nullptr;
     InputBlocker *m_blocker = nullptr;
@@ -128,6 +129,7 @@ private:
     QMenu *m_popup = nullptr;
     FocusRing *m_focusRing = nullptr;
     SceneDescription *m_description = nullptr;
+    Voice *m_voice = nullptr;
 
     PictureView *m_image1 = nullptr;
     PictureView *m_oscillo = nullptr;

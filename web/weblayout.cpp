@@ -240,6 +240,10 @@ void texts(Json &j)
     j.field("summaryKey", sim::kSummaryKey);
     j.field("scenePicture", sim::kScenePictureName);
     j.field("sceneCaption", sim::kSceneCaption);
+    j.field("voiceKey", sim::kVoiceKey);
+    j.field("voiceOn", sim::kVoiceOnSentence).field("voiceOff", sim::kVoiceOffSentence);
+    j.field("voiceUnavailable", sim::kVoiceUnavailableSentence);
+    j.field("aboutBox", sim::aboutBoxSentence());
     j.end('}');
 }
 

@@ -57,6 +57,8 @@ std::vector<std::string> everyAddedText()
             texts.push_back(sentence);
     }
     texts.push_back(sceneSummary({1, 2, 1, 0, 0}, false, kNoRunSentence));
+    for (std::string_view voice : {kVoiceOnSentence, kVoiceOffSentence, kVoiceUnavailableSentence})
+        texts.emplace_back(voice);
     return texts;
 }
 
@@ -69,7 +71,8 @@ TEST(SceneTexts, EverySentenceTheModuleAddsKeepsFrenchTypography)
         for (char mark : {':', ';', '!', '?'}) {
             for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1)) {
                 const std::string_view before = std::string_view(text).substr(0, at);
-                const bool spaced = before.ends_with(mark == ':' ? kNbsp : kNarrowNbsp);
+                // Before a colon, a no-break space of either width.
+                const bool spaced = before.ends_with(kNarrowNbsp) || (mark == ':' && before.ends_with(kNbsp));
                 EXPECT_TRUE(spaced) << "no no-break space before « " << mark << " » in: " << text;
             }
         }
@@ -115,6 +118,35 @@ INSTANTIATE_TEST_SUITE_P(Scenes, SceneSummary,
             "l’axone "
             "du motoneurone. Simulation en cours"}),
     [](const auto &info) { return std::string(info.param.name); });
+
+TEST(VoiceTexts, AControlReachedIsSaidWithItsStateThenItsHintNeverTwice)
+{
+    EXPECT_EQ(reachedSentence("Neurone 2 : inactif", "Neurone : cliquer"),
+        "Neurone 2 : inactif. Neurone : cliquer");
+    EXPECT_EQ(reachedSentence("Effacer l'écran", "Effacer l'écran"), "Effacer l'écran");
+    EXPECT_EQ(reachedSentence("Écran de l'oscilloscope : vide", ""), "Écran de l'oscilloscope : vide");
+}
+
+TEST(VoiceTexts, TheAboutBoxIsReadThroughInItsOrderFromTitleToButton)
+{
+    namespace about = layout::about;
+    const std::string said = aboutBoxSentence();
+    std::size_t at = 0;
+    for (std::string_view part : {about::kWindowTitle, about::kLabel1.text, about::kLabel2.text,
+             about::kStaticText1.text, about::kStaticText2.text, about::kBitBtn1Caption}) {
+        const std::size_t found = said.find(part, at);
+        ASSERT_NE(found, std::string::npos) << part << " in " << said;
+        at = found + part.size();
+    }
+    EXPECT_EQ(at, said.size());
+}
+
+TEST(VoiceTexts, TheVoicesOwnSentencesKeepFrenchTypography)
+{
+    // A narrow no-break space before a colon, and no plain one.
+    EXPECT_NE(kVoiceUnavailableSentence.find("\u202f:"), std::string_view::npos);
+    EXPECT_EQ(kVoiceUnavailableSentence.find(" :"), std::string_view::npos);
+}
 
 } // namespace
 } // namespace sim

@@ -10,33 +10,40 @@
 
 const assert = require('node:assert/strict');
 const { describe, test } = require('node:test');
-const { click, freshModuleEachTest, runTable, setUp, startButtonEnabled, waitFor } = require('./lib/quelvane.cjs');
+const { advanceClock, click, freshModuleEachTest, runTable, setUp, startButtonEnabled } = require('./lib/quelvane.cjs');
 
 // A firing run at each place, below threshold, at rest, and inhibited.
 const kRuns = runTable().filter((run) =>
     ['11100 soma', '11100 axon', '12100 soma', '11120 soma', '11120 axon', '12200 soma', '00000 soma'].includes(run.name));
 
 // Starts a run with start() and gathers every text the live region takes,
-// with the run's tick, until the run has ended.
+// with the tick it came on, tick by tick of the page's clock, which the test
+// holds, until the run has ended.
 async function heardDuring(page, start) {
-    await page.evaluate(() => {
-        const region = document.getElementById('announce');
-        window.heard = [];
-        if (window.listening === region)
-            return;
-        window.listening = region;
-        new MutationObserver(() => window.heard.push(
-            { tick: window.quelvane.state().tick, sentence: region.textContent.trim() },
-        )).observe(region, { childList: true, characterData: true, subtree: true });
-    });
+    const heard = [];
+    const region = () => page.evaluate(() => ({
+        text: document.getElementById('announce').textContent, tick: window.quelvane.state().tick,
+    }));
+    let last = (await region()).text;
+    const listen = async () => {
+        const { text, tick } = await region();
+        if (text !== last)
+            heard.push({ tick, sentence: text.trim() });
+        last = text;
+    };
     await start();
-    await waitFor('the run ends', async () => await startButtonEnabled(page) && !(await page.evaluate(() => window.quelvane.state().running)));
-    return page.evaluate(() => window.heard);
+    await listen();
+    for (let tick = 0; !(await startButtonEnabled(page)); ++tick) {
+        assert.ok(tick < 1000, 'the run ends');
+        await advanceClock(page, 100);
+        await listen();
+    }
+    return heard;
 }
 
 describe('the run in the live region', () => {
     let page;
-    freshModuleEachTest((opened) => ({ page } = opened));
+    freshModuleEachTest((opened) => ({ page } = opened), { driveClock: true });
 
     test('the live region is polite and says nothing at start', async () => {
         const live = await page.evaluate(() => {
@@ -50,15 +57,10 @@ describe('the run in the live region', () => {
         test(`${run.name}: told as it goes, then "${run.said[run.said.length - 1].sentence}"`, async () => {
             await setUp(page, run.states, run.soma);
             assert.deepEqual(await heardDuring(page, () => click(page, 'ButDepart')), run.said);
+            // A second run says it all again, though the words are the same.
+            assert.deepEqual(await heardDuring(page, () => click(page, 'ButDepart')), run.said);
         });
     }
-
-    test('a second run says it all again, though the words are the same', async () => {
-        const run = kRuns[0];
-        await setUp(page, run.states, run.soma);
-        assert.deepEqual(await heardDuring(page, () => click(page, 'ButDepart')), run.said);
-        assert.deepEqual(await heardDuring(page, () => click(page, 'ButDepart')), run.said);
-    });
 
     test('a run started from the keyboard is told the same', async () => {
         const run = kRuns[0];

@@ -3,7 +3,9 @@
 
 // The window's commands on the page, by mouse and keys as a learner gives
 // them: the menus and their French shortcuts, the pop-up, the presses on the
-// scene, the quit commands, the About box, the hints and the cursors.
+// scene, the quit commands, the About box, the hints and the cursors. The
+// page's clock is the test's: a run, and the rest before a hint, last as long
+// as the test makes them.
 
 'use strict';
 
@@ -11,8 +13,9 @@ const assert = require('node:assert/strict');
 const { describe, test } = require('node:test');
 const {
     RED, WHITE, LIME, PURPLE,
-    assertOnScreen, assertSamePicture, box, canvasPixels, click, decodePicture, desktopPicture, differences, musclePixels,
-    freshModuleEachTest, pixel, screenshot, setUp, startButtonEnabled, waitFor, waitForScene,
+    advanceClock, assertOnScreen, assertSamePicture, box, canvasPixels, click, decodePicture, desktopPicture, differences,
+    driveClock, finishRun, musclePixels, freshModuleEachTest, pixel, screenshot, setUp, startButtonEnabled, waitFor,
+    waitForScene,
 } = require('./lib/quelvane.cjs');
 
 const shown = (page, id) => page.evaluate((elementId) => {
@@ -31,7 +34,7 @@ const isScreen = async (page, name) => differences(await scope(page), desktopPic
 
 async function playRun(page) {
     await click(page, 'ButDepart');
-    await waitFor('the run ends', () => startButtonEnabled(page));
+    await finishRun(page);
 }
 
 // A page that is all black: what a quit module leaves.
@@ -68,7 +71,7 @@ const kQuits = [
 
 describe('commands of the window', () => {
     let page;
-    freshModuleEachTest((opened) => ({ page } = opened));
+    freshModuleEachTest((opened) => ({ page } = opened), { driveClock: true });
 
     test('menus show their French captions, access letters and shortcuts, in order', async () => {
         const menus = await page.evaluate(() => {
@@ -180,6 +183,7 @@ describe('commands of the window', () => {
             // A reload starts the module again, from its first state.
             await page.reload({ waitUntil: 'load' });
             await waitForScene(page);
+            await driveClock(page);
             assertSamePicture(await canvasPixels(page, 'Oscillo'), desktopPicture('Oscivide'), 'the empty screen after a reload');
         });
     }
@@ -320,7 +324,9 @@ describe('commands of the window', () => {
             await page.mouse.move(x, y);
             const cursorThere = await page.evaluate(([px, py]) => getComputedStyle(document.elementFromPoint(px, py)).cursor, [x, y]);
             assert.match(cursorThere, cursor, `${id} cursor`);
-            await waitFor(`the hint of ${id} shows`, () => shown(page, 'hint'));
+            assert.ok(!(await shown(page, 'hint')), `no hint of ${id} before the pointer has rested`);
+            await advanceClock(page, 700);
+            assert.ok(await shown(page, 'hint'), `the hint of ${id} once the pointer has rested`);
             assert.equal(await page.evaluate(() => document.getElementById('hint').textContent), hint, `${id} hint`);
         }
     });
@@ -335,11 +341,12 @@ describe('commands of the window', () => {
         assert.ok(!(await startButtonEnabled(page)), 'the run was still going when the cursor was read');
         assert.match(cursor, /^(default|auto)$/);
         // The run lasts longer than the pointer has to rest for a hint.
-        let hinted = false;
-        await waitFor('the run ends', async () => {
-            hinted = hinted || await shown(page, 'hint');
-            return startButtonEnabled(page);
-        });
-        assert.ok(!hinted, 'a hint showed during the run');
+        let ticks = 0;
+        for (; !(await startButtonEnabled(page)); ++ticks) {
+            assert.ok(!(await shown(page, 'hint')), `a hint showed during the run, ${ticks * 100} ms in`);
+            await advanceClock(page, 100);
+        }
+        assert.ok(ticks * 100 > 700, `the run outlasts the rest before a hint (${ticks * 100} ms)`);
+        assert.ok(!(await shown(page, 'hint')), 'a hint showed as the run ended');
     });
 });

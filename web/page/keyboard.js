@@ -47,6 +47,16 @@ function pageKeyboard(layout, state, m) {
         m.commands.saySummary();
         return true;
     }
+    // The voice, on and off, at any moment but in an open menu, which takes
+    // plain letters.
+    function voiceKey(e) {
+        if (e.key.toUpperCase() !== layout.texts.voiceKey || !plain(e) || state.openMenus.length)
+            return false;
+        e.preventDefault();
+        if (!e.repeat)
+            m.voice.toggle();
+        return true;
+    }
     // During a run the window hears no key at all.
     function duringRun(e) {
         if (state.windowEnabled)
@@ -112,6 +122,7 @@ function pageKeyboard(layout, state, m) {
         keyboardUsed();
         ring[next].focus({ preventScroll: true });
         m.hints.showFor(ring[next]);
+        m.voice.reached(ring[next]);
         return true;
     }
     // Space or Enter on a control acts on it as a click does; on a hotspot,
@@ -130,7 +141,7 @@ function pageKeyboard(layout, state, m) {
             m.commands.press(hotspot);
         return true;
     }
-    const keys = [summaryKey, duringRun, hintKey, openMenuKey, shortcutKey, menuLetterKey, popupKey, tabKey, pressKey];
+    const keys = [summaryKey, voiceKey, duringRun, hintKey, openMenuKey, shortcutKey, menuLetterKey, popupKey, tabKey, pressKey];
 
     function onKey(e) {
         if (state.quit)

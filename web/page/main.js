@@ -100,6 +100,7 @@ function start(core) {
     const state = pageState();
     // The modules, in the order they build the page and take its events.
     const m = {};
+    m.clock = pageClock();
     m.pictures = pagePictures(core, layout);
     m.view = pageComponents(layout, m);
     m.window = pageWindow(core, layout, state, m, page);
@@ -110,8 +111,11 @@ function start(core) {
     m.keyboard = pageKeyboard(layout, state, m);
     m.about = pageAbout(layout, state, m);
     m.fit = pageFit(layout, state, m);
+    m.voice = pageVoice(layout, m);
 
     // ---- For the tests and the benchmark -----------------------------------
+    // The test's own time, in place of the browser's (clock.js).
+    api.clock = { takeOver: m.clock.takeOver, advance: m.clock.advance };
     api.state = () => ({
         shownScope: layout.scopes[state.shownScope],
         frontMuscle: layout.muscles[state.frontMuscle],
@@ -129,6 +133,7 @@ function start(core) {
         core: coreKind,
         quit: state.quit,
         aboutShown: state.aboutShown,
+        voiceOn: m.voice.isOn(),
     });
 
     // The window's first activation.

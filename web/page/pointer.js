@@ -52,7 +52,7 @@ function pagePointer(state, m) {
             id: e.pointerId, at: [e.clientX, e.clientY], long: false,
             hotspot: e.target.closest('.hotspot'), hinted: e.target.closest('[data-hint]'),
         };
-        t.timer = setTimeout(() => {
+        t.timer = m.clock.setTimeout(() => {
             t.long = true;
             if (t.hinted && state.windowEnabled)
                 m.hints.showAt(t.hinted, t.at);
@@ -61,7 +61,7 @@ function pagePointer(state, m) {
     }
     function endTouch() {
         if (touch)
-            clearTimeout(touch.timer);
+            m.clock.clear(touch.timer);
         touch = null;
         m.hints.forget();
     }
@@ -74,6 +74,8 @@ function pagePointer(state, m) {
             return;
         if (long) {
             clickAfterLongPress = true;
+            // The menus are built after this module.
+            form.querySelectorAll('.menu').forEach(guard);
             m.menus.openPopup(e.clientX, e.clientY);
         } else if (hotspot) {
             m.commands.press(hotspot);
@@ -92,17 +94,25 @@ function pagePointer(state, m) {
     form.addEventListener('pointerdown', () => {
         clickAfterLongPress = false;
     }, true);
-    // Of the window's components only its buttons act on a click; each hears
-    // its own, as the menus do theirs (menus.js).
-    for (const button of form.querySelectorAll('.button')) {
-        button.addEventListener('click', (e) => {
+    // Of the window's components only its buttons and the menus act on a
+    // click; each hears its own (menus.js), and each is kept from the one a
+    // long press ends in. The pop-up that press opens lies under the finger:
+    // where the finger was on one of its items (the menu moved up to fit,
+    // as on a phone), that click chose the item and closed the menu at once.
+    const guarded = new WeakSet();
+    function guard(e) {
+        if (guarded.has(e))
+            return;
+        guarded.add(e);
+        e.addEventListener('click', (click) => {
             if (clickAfterLongPress) {
                 clickAfterLongPress = false;
-                e.preventDefault();
-                e.stopImmediatePropagation();
+                click.preventDefault();
+                click.stopImmediatePropagation();
             }
         }, true);
     }
+    form.querySelectorAll('.button').forEach(guard);
     document.addEventListener('contextmenu', (e) => e.preventDefault());
 
     return {};

@@ -52,9 +52,10 @@ function pageWindow(core, layout, state, m, page) {
     }
 
     // The same sentence twice is told twice: it is changed by a trailing
-    // no-break space, which the ear does not hear.
+    // no-break space, which the ear does not hear. The voice, when on, says it too.
     function say(sentence) {
         announce.textContent = announce.textContent === sentence ? sentence + '\u00a0' : sentence;
+        m.voice.speak(sentence);
     }
 
     page.showScope = (index) => {
@@ -77,11 +78,11 @@ function pageWindow(core, layout, state, m, page) {
         byName.MuscleRel.setAttribute('aria-label', texts.muscleNames[index]);
     };
     page.setTimerEnabled = (enabled) => {
-        clearInterval(timer);
+        m.clock.clear(timer);
         timer = 0;
         if (enabled) {
             state.ticks = 0;
-            timer = setInterval(onTimer, layout.timerIntervalMs);
+            timer = m.clock.setInterval(onTimer, layout.timerIntervalMs);
         }
     };
     page.setWindowEnabled = (enabled) => {
