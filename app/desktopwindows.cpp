@@ -3,6 +3,7 @@
 
 #include "desktopwindows.h"
 
+#include "primarymonitor.h"
 #include "screencentre.h"
 #include "tecrannoir.h"
 
@@ -98,11 +99,15 @@ DesktopWindows::DesktopWindows(TEcranNoir &backdrop, QWidget &form, QWidget &abo
     if (!m_x11 && backdrop.windowHandle())
         backdrop.windowHandle()->installEventFilter(this);
     backdrop.installEventFilter(this);
-    // Any change of the screens is a reason to look again: when monitors
-    // change quickly one after another, not every change names the primary.
-    connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, &DesktopWindows::lookAgain);
-    connect(qGuiApp, &QGuiApplication::screenAdded, this, &DesktopWindows::lookAgain);
-    connect(qGuiApp, &QGuiApplication::screenRemoved, this, &DesktopWindows::lookAgain);
+    // On X11 the X server's own events tell of every change of the monitors
+    // (isScreensChange); natively on Wayland Qt alone does, and any change of
+    // the screens is a reason to look again: when monitors change quickly one
+    // after another, not every change names the primary.
+    if (!m_x11) {
+        connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, &DesktopWindows::lookAgain);
+        connect(qGuiApp, &QGuiApplication::screenAdded, this, &DesktopWindows::lookAgain);
+        connect(qGuiApp, &QGuiApplication::screenRemoved, this, &DesktopWindows::lookAgain);
+    }
     followPrimaryScreen();
 }
 
@@ -320,12 +325,15 @@ void DesktopWindows::askForFullScreenAndFocus(uint32_t time)
 
 void DesktopWindows::followPrimaryScreen()
 {
-    // Qt 6.4 names no new primary for a monitor taken away and put back at
-    // once (tests/e2e/screens.sh: changed at once to 900 x 700): it comes
-    // back as the same screen with a new size, and any screen's new size is
-    // a reason to fit again.
-    for (QScreen *screen : QGuiApplication::screens())
-        connect(screen, &QScreen::geometryChanged, this, &DesktopWindows::fitToScreen, Qt::UniqueConnection);
+    // Natively on Wayland Qt alone tells of a screen's new size (no test
+    // resizes an output there): any screen's, not only the primary's as last
+    // seen, since a monitor taken away and put back at once comes back as the
+    // same screen with a new size. On X11 the X server's events say it
+    // (isScreensChange).
+    if (!m_x11)
+        for (QScreen *screen : QGuiApplication::screens())
+            connect(
+                screen, &QScreen::geometryChanged, this, &DesktopWindows::fitToScreen, Qt::UniqueConnection);
     m_screen = QGuiApplication::primaryScreen();
     fitToScreen();
 }
@@ -364,23 +372,9 @@ QRect DesktopWindows::primaryMonitorOnServer() const
         std::free(root);
     }
     if (m_randrEvents) {
-        auto *monitors = xcb_randr_get_monitors_reply(
-            connection, xcb_randr_get_monitors(connection, screen->root, 1), nullptr);
-        const xcb_randr_monitor_info_t *chosen = nullptr;
-        if (monitors) {
-            for (auto it = xcb_randr_get_monitors_monitors_iterator(monitors); it.rem;
-                 xcb_randr_monitor_info_next(&it)) {
-                if (it.data->width == 0 || it.data->height == 0)
-                    continue;
-                if (!chosen || it.data->primary)
-                    chosen = it.data;
-                if (it.data->primary)
-                    break;
-            }
-        }
-        if (chosen)
+        const Monitors monitors = activeMonitors(connection, screen->root);
+        if (const xcb_randr_monitor_info_t *chosen = primaryMonitor(monitors))
             area = QRect(chosen->x, chosen->y, chosen->width, chosen->height);
-        std::free(monitors);
     }
     const qreal ratio = m_screen ? m_screen->devicePixelRatio() : 1;
     return QRect(area.topLeft(), QSize(qRound(area.width() / ratio), qRound(area.height() / ratio)));

@@ -81,7 +81,7 @@ void RunSequencer::TimerTimer()
     }
 
     const bool atSoma = m_scene.ElectrodeAtSoma();
-    if (m_phase == Motoneuron && m_step == (atSoma ? kSomaTraceStep : kAxonTraceStep))
+    if (m_phase == Motoneuron && m_step == traceStep(atSoma))
         ShowScopeTrace();
 
     if (m_phase == Presynaptic) {

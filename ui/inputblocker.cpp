@@ -10,6 +10,8 @@
 #include <QToolTip>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {

@@ -21,8 +21,8 @@ public:
     explicit InputBlocker(QWidget *window);
     ~InputBlocker() override;
 
-    // A command that only tells, or turns how the window tells on or off, and
-    // so is left to work while blocking.
+    // A command that only tells, or turns how the window tells or sounds on
+    // or off, and so is left to work while blocking.
     void letThrough(const QObject *action) { m_letThrough.push_back(action); }
 
     void setBlocking(bool blocking);

@@ -22,6 +22,7 @@
 #include "scenetexts.h"
 #include "scopescreens.h"
 #include "screencentre.h"
+#include "soundmonitor.h"
 #include "tformabout.h"
 #include "voice.h"
 #include "windowlayout.h"
@@ -367,20 +368,11 @@ void TFormQuelvane::buildMenus()
         }
     }
 
-    // Asked at any moment, a run's included: it only tells.
-    auto *summary = new QAction(this);
-    summary->setObjectName(QStringLiteral("Resume"));
-    summary->setShortcut(QKeySequence(text(sim::kSummaryKey)));
-    connect(summary, &QAction::triggered, this, &TFormQuelvane::saySceneSummary);
-    addAction(summary);
-    m_blocker->letThrough(summary);
-
-    auto *voice = new QAction(this);
-    voice->setObjectName(QStringLiteral("Voix"));
-    voice->setShortcut(QKeySequence(text(sim::kVoiceKey)));
-    connect(voice, &QAction::triggered, this, &TFormQuelvane::toggleVoice);
-    addAction(voice);
-    m_blocker->letThrough(voice);
+    // Asked at any moment, a run's included: they only tell, or turn how the
+    // window tells or sounds on or off (a student listens to a run).
+    addTellingKey("Resume", sim::kSummaryKey, &TFormQuelvane::saySceneSummary);
+    addTellingKey("Voix", sim::kVoiceKey, &TFormQuelvane::toggleVoice);
+    addTellingKey("Son", sim::kSoundKey, &TFormQuelvane::switchSound);
 
     m_popup = new QMenu(this);
     m_popup->setObjectName(QStringLiteral("PopupMenu1"));
@@ -402,6 +394,16 @@ void TFormQuelvane::buildMenus()
         if (!entry.shortcut.shownAs.empty() && !onTheBar)
             addAction(action);
     }
+}
+
+void TFormQuelvane::addTellingKey(const char *name, std::string_view key, void (TFormQuelvane::*handler)())
+{
+    auto *action = new QAction(this);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(QKeySequence(text(key)));
+    connect(action, &QAction::triggered, this, handler);
+    addAction(action);
+    m_blocker->letThrough(action);
 }
 
 void TFormQuelvane::showEvent(QShowEvent *event)
@@ -512,11 +514,30 @@ void TFormQuelvane::TimerTimer()
 {
     const std::string said = m_sim.TimerTimer();
     refreshScene();
+    if (m_sound)
+        m_sound->tick(sim::tickScene(m_sim.run(), m_sim.scene(), shownScope(), frontMuscle()));
     if (!said.empty())
         m_description->say(said);
 }
 
 void TFormQuelvane::saySceneSummary() { m_description->say(m_sim.summary()); }
+
+void TFormQuelvane::switchSound()
+{
+    if (!m_sound) {
+        m_sound = new SoundMonitor(this);
+        connect(m_sound, &SoundMonitor::unavailable, this,
+            [this] { m_description->say(std::string(sim::kSoundUnavailableSentence)); });
+    }
+    if (m_sound->isUnavailable()) {
+        m_description->say(std::string(sim::kSoundUnavailableSentence));
+        return;
+    }
+    m_sound->setOn(!m_sound->isOn());
+    m_description->say(std::string(m_sound->isOn() ? sim::kSoundOnSentence : sim::kSoundOffSentence));
+}
+
+bool TFormQuelvane::isSoundOn() const { return m_sound && m_sound->isOn() && !m_sound->isUnavailable(); }
 
 void TFormQuelvane::toggleVoice()
 {

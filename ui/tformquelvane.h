@@ -28,6 +28,7 @@ class Hotspot;
 class InputBlocker;
 class PictureView;
 class SceneDescription;
+class SoundMonitor;
 class TFormAbout;
 class Voice;
 
@@ -73,6 +74,9 @@ public:
     void ShapeMouseDown(int neuron);
     // Says the whole scene and the last result, on its key.
     void saySceneSummary();
+    // Turns the oscilloscope's sound on or off, on its key.
+    void switchSound();
+    bool isSoundOn() const;
     // Turns the module's own voice on or off, on its key.
     void toggleVoice();
 
@@ -104,6 +108,9 @@ private:
     QWidget *buildGlyphButton(QWidget *parent, const sim::layout::Component &c);
     QWidget *buildHotspot(QWidget *parent, const sim::layout::Component &c);
     void buildMenus();
+    // A key of the window's own, with no menu item, that works during a run
+    // too; name is the action's object name.
+    void addTellingKey(const char *name, std::string_view key, void (TFormQuelvane::*handler)());
     void buildKeyboardAccess(QWidget *client);
     void refreshScene();
     // While the pop-up menu is open, Qt notes that the pointer has left the
@@ -129,6 +136,7 @@ private:
     QMenu *m_popup = nullptr;
     FocusRing *m_focusRing = nullptr;
     SceneDescription *m_description = nullptr;
+    SoundMonitor *m_sound = nullptr; // made when first asked for
     Voice *m_voice = nullptr;
 
     PictureView *m_image1 = nullptr;

@@ -7,9 +7,10 @@
 
 namespace ui {
 
-Voice::Voice(QObject *parent, Connect connect)
+Voice::Voice(QObject *parent, Connect connect, int answerWaitMs)
     : QObject(parent)
     , m_connect(std::move(connect))
+    , m_answerWaitMs(answerWaitMs)
 {
 }
 
@@ -25,7 +26,7 @@ void Voice::setOn(bool on)
         m_answerWait = new QTimer(this);
         m_answerWait->setSingleShot(true);
         connect(m_answerWait, &QTimer::timeout, this, [this] { answered(false); });
-        m_answerWait->start(kAnswerWaitMs);
+        m_answerWait->start(m_answerWaitMs);
         m_service = m_connect([this](bool reached) {
             QMetaObject::invokeMethod(
                 this, [this, reached] { answered(reached); }, Qt::QueuedConnection);

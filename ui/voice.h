@@ -22,7 +22,8 @@ class Voice : public QObject {
 public:
     using Connect = std::function<std::unique_ptr<SpeechService>(Answered answered)>;
 
-    explicit Voice(QObject *parent, Connect connect = connectSpeechDispatcher);
+    explicit Voice(
+        QObject *parent, Connect connect = connectSpeechDispatcher, int answerWaitMs = kAnswerWaitMs);
     ~Voice() override;
 
     bool isOn() const { return m_on; }
@@ -45,6 +46,7 @@ private:
 
     Connect m_connect;
     std::unique_ptr<SpeechService> m_service;
+    int m_answerWaitMs;
     QTimer *m_answerWait = nullptr;
     bool m_on = false;
     bool m_toldUnavailable = false;

@@ -7,6 +7,7 @@
 // window's layout and the built-in pictures, the same ones the desktop
 // program carries.
 
+#include "audiomonitor.h"
 #include "canvas.h"
 #include "packedruns.h"
 #include "pictures.h"
@@ -19,6 +20,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -61,6 +63,9 @@ struct Module {
     PageWindow window;
     sim::Simulation sim{window};
     std::string text; // the last text handed to the page
+    // The oscilloscope's sound, made when the page first asks for it.
+    std::unique_ptr<sim::AudioMonitor> sound;
+    std::array<float, sim::AudioMonitor::kTickSamples> samples{}; // the last handed to the page
 
     // Handed to the page, valid until the next text.
     const char *hand(std::string words)
@@ -226,4 +231,33 @@ EMSCRIPTEN_KEEPALIVE int quelvane_tick() { return module().sim.run().Tick(); }
 EMSCRIPTEN_KEEPALIVE const char *quelvane_scope_name() { return module().hand(module().sim.scopeName()); }
 EMSCRIPTEN_KEEPALIVE const char *quelvane_run_result() { return module().hand(module().sim.lastResult()); }
 EMSCRIPTEN_KEEPALIVE const char *quelvane_scene_summary() { return module().hand(module().sim.summary()); }
+
+// The oscilloscope's sound, for the page to play (web/page/sound.js): the
+// rate, the samples of a tick and of a fade (what = 0, 1, 2).
+EMSCRIPTEN_KEEPALIVE int quelvane_sound_format(int what)
+{
+    return what == 0 ? sim::AudioMonitor::kSampleRate
+        : what == 1  ? sim::AudioMonitor::kTickSamples
+                     : sim::AudioMonitor::kFadeSamples;
+}
+// The samples of the tick just played; valid until the next call.
+EMSCRIPTEN_KEEPALIVE const float *quelvane_sound_tick()
+{
+    Module &m = module();
+    if (!m.sound)
+        m.sound = std::make_unique<sim::AudioMonitor>();
+    m.sound->renderTick(
+        sim::tickScene(m.sim.run(), m.sim.scene(), m.sim.shown().scope(), m.sim.shown().frontMuscle()),
+        m.samples.data());
+    return m.samples.data();
+}
+// What is still sounding, faded out, when the sound is turned off.
+EMSCRIPTEN_KEEPALIVE const float *quelvane_sound_fade()
+{
+    Module &m = module();
+    m.samples.fill(0.0f);
+    if (m.sound)
+        m.sound->fadeOut(m.samples.data());
+    return m.samples.data();
+}
 }

@@ -244,6 +244,10 @@ void texts(Json &j)
     j.field("voiceOn", sim::kVoiceOnSentence).field("voiceOff", sim::kVoiceOffSentence);
     j.field("voiceUnavailable", sim::kVoiceUnavailableSentence);
     j.field("aboutBox", sim::aboutBoxSentence());
+    j.field("soundKey", sim::kSoundKey);
+    j.field("soundOn", sim::kSoundOnSentence);
+    j.field("soundOff", sim::kSoundOffSentence);
+    j.field("soundUnavailable", sim::kSoundUnavailableSentence);
     j.end('}');
 }
 

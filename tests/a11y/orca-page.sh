@@ -95,9 +95,10 @@ esac
 browser_pid=$!
 
 # The page loaded, Orca reads it through from where the keyboard is, neuron 1
-# (what it reads through is logged without a voice); or, where the module
-# came after the browser had said the page was loaded (its core is compiled
-# meanwhile), Orca reads the page as it was, then says where the focus went.
+# (what it reads through is logged without a voice): the window is built as
+# the page is read. Or, where the module came after the browser had said the
+# page was loaded (a browser that compiles its core meanwhile), Orca reads
+# the page as it was, then says where the focus went.
 heard "Chargement de Quelvane terminé."
 read_through() { sed -n -E "s/^.* - SPEECH OUTPUT: '(.*)'$/\1/p" "$log"; }
 start=""
@@ -199,9 +200,11 @@ step Return "Départ bouton." "Cliquer ici pour lancer la simulation." &&
 
 # --- The pop-up menu at the focused control ---------------------------------------
 if [ "$engine" = chromium ]; then
-    step shift+F10 "sortie du panneau." "sortie du panneau." "Menu contextuel menu." "Enregistrer l'image de l'écran Ctrl+S." \
-        "Affichage réduit." "ouvre un menu" "Aide Maj+F1." "Quitter ce module Alt+F4." "Enregistrer l'image de l'écran Ctrl+S." \
-        "Mode focus"
+    # Leaving the panels is said or not, as Orca has placed itself there
+    # when the About box went.
+    maybe_first "sortie du panneau."
+    step shift+F10 "Menu contextuel menu." "Enregistrer l'image de l'écran Ctrl+S." "Affichage réduit." "ouvre un menu" \
+        "Aide Maj+F1." "Quitter ce module Alt+F4." "Enregistrer l'image de l'écran Ctrl+S." "Mode focus"
 else
     step shift+F10 "sortie du panneau." "sortie du panneau." "Menu contextuel menu" "Enregistrer l'image de l'écran Ctrl+S." "Mode focus"
 fi

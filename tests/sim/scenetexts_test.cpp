@@ -143,8 +143,8 @@ TEST(VoiceTexts, TheAboutBoxIsReadThroughInItsOrderFromTitleToButton)
 
 TEST(VoiceTexts, TheVoicesOwnSentencesKeepFrenchTypography)
 {
-    // A narrow no-break space before a colon, and no plain one.
-    EXPECT_NE(kVoiceUnavailableSentence.find("\u202f:"), std::string_view::npos);
+    // A no-break space before a colon, as the scene's sentences have, and no plain one.
+    EXPECT_NE(kVoiceUnavailableSentence.find("\u00a0:"), std::string_view::npos);
     EXPECT_EQ(kVoiceUnavailableSentence.find(" :"), std::string_view::npos);
 }
 

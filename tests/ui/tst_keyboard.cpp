@@ -104,6 +104,15 @@ private:
     {
         QTest::keyClick(form->windowHandle(), k, modifiers);
     }
+    // The menus of the bar, each by its Alt key: columns letter and menu.
+    static void barMenus()
+    {
+        QTest::addColumn<int>("letter");
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("Alt+F") << int(Qt::Key_F) << "Fichier1";
+        QTest::newRow("Alt+A") << int(Qt::Key_A) << "Affichage1";
+        QTest::newRow("Alt+I") << int(Qt::Key_I) << "Aide2";
+    }
     void tabTo(const char *name)
     {
         for (int i = 0; i < 10 && focused() != QLatin1String(name); ++i)
@@ -288,14 +297,7 @@ void KeyboardTest::anEscapeClosingThePopupTellsScreenReadersTheFocusIsBackOnTheC
     QCOMPARE(heard.take(), QStringList{name});
 }
 
-void KeyboardTest::aBarMenuOpenedByItsAltKeyStaysOpenWhenTheAltPressComesLate_data()
-{
-    QTest::addColumn<int>("key");
-    QTest::addColumn<QString>("menu");
-    QTest::newRow("Alt+F") << int(Qt::Key_F) << "Fichier1";
-    QTest::newRow("Alt+A") << int(Qt::Key_A) << "Affichage1";
-    QTest::newRow("Alt+I") << int(Qt::Key_I) << "Aide2";
-}
+void KeyboardTest::aBarMenuOpenedByItsAltKeyStaysOpenWhenTheAltPressComesLate_data() { barMenus(); }
 
 void KeyboardTest::aBarMenuOpenedByItsAltKeyStaysOpenWhenTheAltPressComesLate()
 {
@@ -309,7 +311,7 @@ void KeyboardTest::aBarMenuOpenedByItsAltKeyStaysOpenWhenTheAltPressComesLate()
         QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyPress, k, Qt::AltModifier));
         QTest::qWait(50);
     };
-    QFETCH(int, key);
+    QFETCH(int, letter);
     QFETCH(QString, menu);
     QMenu *opened = nullptr;
     for (QAction *item : form->menuBar()->actions())
@@ -319,7 +321,7 @@ void KeyboardTest::aBarMenuOpenedByItsAltKeyStaysOpenWhenTheAltPressComesLate()
     tabTo("ButDepart");
     pressHeldBack(form->windowHandle(), QKeyCombination(Qt::Key_Alt));
     // The letter's shortcut opens the menu at once; then Alt arrives.
-    pressHeldBack(form->windowHandle(), QKeyCombination(Qt::AltModifier, Qt::Key(key)));
+    pressHeldBack(form->windowHandle(), QKeyCombination(Qt::AltModifier, Qt::Key(letter)));
     QTRY_VERIFY(opened->isVisible());
     letGo(form->windowHandle(), Qt::Key_Alt);
     QVERIFY(opened->isVisible());
@@ -457,14 +459,7 @@ void KeyboardTest::aControlsHintShowsWhenTabBringsTheFocusAndTheNextKeyHidesIt()
     playToEnd();
 }
 
-void KeyboardTest::theBarShowsItsHighlightedTitleWhileItKeepsTheKeyboardAfterEscape_data()
-{
-    QTest::addColumn<int>("letter");
-    QTest::addColumn<QString>("menu");
-    QTest::newRow("Alt+F") << int(Qt::Key_F) << "Fichier1";
-    QTest::newRow("Alt+A") << int(Qt::Key_A) << "Affichage1";
-    QTest::newRow("Alt+I") << int(Qt::Key_I) << "Aide2";
-}
+void KeyboardTest::theBarShowsItsHighlightedTitleWhileItKeepsTheKeyboardAfterEscape_data() { barMenus(); }
 
 void KeyboardTest::theBarShowsItsHighlightedTitleWhileItKeepsTheKeyboardAfterEscape()
 {

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 L'équipe Quelvane
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "announced.h"
 #include "announcer.h"
 #include "frenchtranslation.h"
 #include "scenedescription.h"
@@ -15,6 +16,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <thread>
 
 using ui::TFormQuelvane;
 
@@ -24,8 +26,8 @@ QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsiz
 
 // A service that writes down what it is asked to say; "" is a cut.
 struct Recorder : ui::SpeechService {
-    explicit Recorder(std::vector<std::string> &said)
-        : said(said)
+    explicit Recorder(std::vector<std::string> &log)
+        : said(log)
     {
     }
     void say(const std::string &sentence) override { said.push_back(sentence); }
@@ -47,6 +49,8 @@ private slots:
     void cleanup() { form.reset(); }
 
     void theVoiceReachesItsServiceOnlyOnceTurnedOnAndPassesOnlyWhatComesWhileOn();
+    void aServiceThatFailsOrNeverAnswersIsSaidUnavailableOnce_data();
+    void aServiceThatFailsOrNeverAnswersIsSaidUnavailableOnce();
     void vTurnsTheVoiceOnAndOffFromEveryControlAndDuringARun();
     void vIsIgnoredInAnOpenMenuAsOtherPlainLettersAre();
     void withNoSpeechServiceItIsSaidOnceThatTheVoiceIsNotAvailable();
@@ -56,14 +60,7 @@ private:
     {
         QTest::keyClick(form->windowHandle(), k, modifiers);
     }
-    QStringList said()
-    {
-        QStringList sentences;
-        for (const QList<QVariant> &args : *spy)
-            sentences << args.at(0).toString();
-        spy->clear();
-        return sentences;
-    }
+    QStringList said() { return takeSaid(*spy); }
 
     std::unique_ptr<TFormQuelvane> form;
     std::unique_ptr<QSignalSpy> spy;
@@ -101,6 +98,44 @@ void VoiceTest::theVoiceReachesItsServiceOnlyOnceTurnedOnAndPassesOnlyWhatComesW
     const std::vector<std::string> expected
         = {"Neurone 3 : excitateur", "", "Écran de l'oscilloscope effacé"};
     QCOMPARE(said, expected);
+}
+
+void VoiceTest::aServiceThatFailsOrNeverAnswersIsSaidUnavailableOnce_data()
+{
+    QTest::addColumn<QList<bool>>("answers");
+    QTest::newRow("never answers") << QList<bool>{};
+    QTest::newRow("cannot be reached") << QList<bool>{false};
+    QTest::newRow("reached, then stops answering") << QList<bool>{true, false};
+    QTest::newRow("cannot be reached, and says so twice") << QList<bool>{false, false};
+}
+
+void VoiceTest::aServiceThatFailsOrNeverAnswersIsSaidUnavailableOnce()
+{
+    QFETCH(QList<bool>, answers);
+    std::vector<std::string> said;
+    ui::Answered answered;
+    ui::Voice voice(
+        nullptr,
+        [&](ui::Answered a) {
+            answered = std::move(a);
+            return std::make_unique<Recorder>(said);
+        },
+        50);
+    QSignalSpy unavailable(&voice, &ui::Voice::unavailable);
+    voice.setOn(true);
+    // From a thread of the service's own, as a real one answers.
+    std::thread service([&] {
+        for (bool reached : answers)
+            answered(reached);
+    });
+    service.join();
+    QTRY_COMPARE(unavailable.count(), 1);
+    // Every answer has been taken in once a call queued after them has come.
+    bool after = false;
+    QMetaObject::invokeMethod(
+        &voice, [&after] { after = true; }, Qt::QueuedConnection);
+    QTRY_VERIFY(after);
+    QCOMPARE(unavailable.count(), 1);
 }
 
 void VoiceTest::vTurnsTheVoiceOnAndOffFromEveryControlAndDuringARun()

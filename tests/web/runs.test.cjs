@@ -112,20 +112,20 @@ describe('a run played on the page', { concurrency: kBrowsers }, () => {
                 await setUp(page, run.states, run.soma);
                 const scene = await canvasPixels(page, 'Image1');
                 await playWithInput(page, emptyScope);
-                assertSamePicture(await canvasPixels(page, 'Image1'), scene, `scene after ${run.states}`);
-                assertSamePicture(await canvasPixels(page, 'Oscillo'), desktopPicture(run.scope), run.scope);
+                assertSamePicture(await canvasPixels(page, 'Image1'), scene, `${name}, scene after`);
+                assertSamePicture(await canvasPixels(page, 'Oscillo'), desktopPicture(run.scope), `${name}, ${run.scope}`);
                 const muscle = await musclePixels(page);
                 const shown = run.fires ? 'MuscleCont' : 'MuscleRel';
                 assert.equal(muscle.front, shown);
-                assertSamePicture(muscle.image, desktopPicture(shown), shown);
+                assertSamePicture(muscle.image, desktopPicture(shown), `${name}, ${shown}`);
                 assert.ok(await noMenuOrHintShows(page), 'nothing opened by the input of the run');
 
                 // The next run starts with the muscle relaxed and the old trace still shown.
                 await click(page, 'ButDepart');
                 assert.equal((await musclePixels(page)).front, 'MuscleRel');
-                assertSamePicture(await canvasPixels(page, 'Oscillo'), desktopPicture(run.scope), `${run.scope} at the next start`);
+                assertSamePicture(await canvasPixels(page, 'Oscillo'), desktopPicture(run.scope), `${name}, ${run.scope} at the next start`);
                 await finishRun(page);
-                assertSamePicture(await canvasPixels(page, 'Image1'), scene, `scene after a second run of ${run.states}`);
+                assertSamePicture(await canvasPixels(page, 'Image1'), scene, `${name}, scene after a second run`);
                 assert.deepEqual(consoleErrors, []);
             } finally {
                 await page.close();

@@ -95,9 +95,15 @@ function pageComponents(layout, m) {
         return e;
     }
 
-    function panel(spec) {
-        const e = element('div', spec.name, 'panel');
+    // A box of the layout's, at its place.
+    function box(spec, cls) {
+        const e = element('div', spec.name, cls);
         place(e, spec.place);
+        return e;
+    }
+
+    function panel(spec) {
+        const e = box(spec, 'panel');
         e.style.background = spec.face;
         if (spec.font)
             applyFont(e, spec.font);
@@ -174,8 +180,7 @@ function pageComponents(layout, m) {
     }
 
     function hotspot(spec) {
-        const e = element('div', spec.name, 'hotspot uparrow');
-        place(e, spec.place);
+        const e = box(spec, 'hotspot uparrow');
         withHint(e, spec.hint);
         // The neurons and the electrode take presses; the motoneuron only
         // shows its hint.
@@ -192,8 +197,7 @@ function pageComponents(layout, m) {
     // A legend's disc, outlined, or the marker hidden behind the
     // oscilloscope's panel.
     function disc(spec) {
-        const e = element('div', spec.name, 'disc');
-        place(e, spec.place);
+        const e = box(spec, 'disc');
         e.style.background = spec.fill;
         if (spec.outline)
             e.style.border = '1px solid ' + spec.outline;

@@ -47,16 +47,21 @@ function pageKeyboard(layout, state, m) {
         m.commands.saySummary();
         return true;
     }
-    // The voice, on and off, at any moment but in an open menu, which takes
-    // plain letters.
-    function voiceKey(e) {
-        if (e.key.toUpperCase() !== layout.texts.voiceKey || !plain(e) || state.openMenus.length)
-            return false;
-        e.preventDefault();
-        if (!e.repeat)
-            m.voice.toggle();
-        return true;
+    // A letter that turns the voice or the sound on and off, at any moment,
+    // a run's included, but in an open menu, which takes plain letters.
+    function switchKey(letter, turn) {
+        return (e) => {
+            if (e.key.toUpperCase() !== letter || !plain(e) || state.openMenus.length)
+                return false;
+            e.preventDefault();
+            m.hints.hide();
+            if (!e.repeat)
+                turn();
+            return true;
+        };
     }
+    const voiceKey = switchKey(layout.texts.voiceKey, () => m.voice.toggle());
+    const soundKey = switchKey(layout.texts.soundKey, () => m.sound.switchSound());
     // During a run the window hears no key at all.
     function duringRun(e) {
         if (state.windowEnabled)
@@ -141,7 +146,8 @@ function pageKeyboard(layout, state, m) {
             m.commands.press(hotspot);
         return true;
     }
-    const keys = [summaryKey, voiceKey, duringRun, hintKey, openMenuKey, shortcutKey, menuLetterKey, popupKey, tabKey, pressKey];
+    const keys = [summaryKey, voiceKey, soundKey, duringRun, hintKey, openMenuKey, shortcutKey, menuLetterKey, popupKey,
+        tabKey, pressKey];
 
     function onKey(e) {
         if (state.quit)

@@ -8,8 +8,8 @@
 // opens the pop-up menu at the finger when it lifts, as a right-click does,
 // and presses nothing. A finger that moves on (scrolling the page) or a
 // second finger does neither. Nothing to call: it only listens.
-function pagePointer(state, m) {
-    const { form, client } = m.view;
+function pagePointer(layout, state, m) {
+    const { form, client, byName } = m.view;
     const LONG_PRESS_MS = 500;
     const TOUCH_SLOP = 10; // CSS pixels
     let touch = null; // the finger down, if one is
@@ -17,10 +17,23 @@ function pagePointer(state, m) {
 
     // In another page's frame (a school portal's, say), a press gives the
     // frame the keyboard, as a click on a window does: the presses that
-    // leave the focus where it is would leave it in the page around.
-    document.addEventListener('pointerdown', () => {
+    // leave the focus where it is would leave it in the page around. A press
+    // on what takes no focus itself (the backdrop, a label, a hotspot, a
+    // button) leaves the focus where it is, rather than on the document,
+    // where the next Space did nothing; where it is nowhere in the module
+    // (the frame's first click), it goes where the keyboard starts, to
+    // neuron 1.
+    const focusable = '[tabindex], button, a[href], input, select, textarea';
+    document.addEventListener('pointerdown', (e) => {
         if (!document.hasFocus())
             window.focus();
+        if (state.quit || state.aboutShown)
+            return;
+        if (!(e.target instanceof Element) || !e.target.closest(focusable))
+            e.preventDefault();
+        const active = document.activeElement;
+        if (!active || active === document.body || !form.contains(active))
+            byName[layout.neurons[0]].focus({ preventScroll: true });
     }, true);
     client.addEventListener('pointerdown', (e) => {
         m.hints.hide();

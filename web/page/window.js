@@ -111,6 +111,7 @@ function pageWindow(core, layout, state, m, page) {
         ++state.ticks;
         const said = core.UTF8ToString(core._quelvane_timer_timer());
         m.pictures.refreshScene();
+        m.sound.tick();
         if (said)
             say(said);
     }

@@ -225,12 +225,13 @@ async function openModule(browser, options = {}) {
     return opened;
 }
 
-// In the calling describe block: one browser for the block, started before
-// its first test and closed after its last; the function returned gives it.
-function browserForBlock() {
+// In the calling describe block: one browser for the block, started (with
+// launch's options) before its first test and closed after its last; the
+// function returned gives it.
+function browserForBlock(options = {}) {
     let browser;
     before(async () => {
-        browser = await launch();
+        browser = await launch(options);
     });
     after(async () => {
         await browser?.close();
