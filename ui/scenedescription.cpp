@@ -110,11 +110,6 @@ void SceneDescription::say(const std::string &sentence)
     m_announcer->announce(QString::fromStdString(sentence));
 }
 
-void SceneDescription::say(const std::string &sentence)
-{
-    m_announcer->announce(QString::fromStdString(sentence));
-}
-
 void SceneDescription::voiceTurned(bool on)
 {
     m_announcer->announce(text(on ? sim::kVoiceOnSentence : sim::kVoiceOffSentence));

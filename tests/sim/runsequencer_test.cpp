@@ -147,8 +147,7 @@ TEST_P(RunTest, aSecondRunPlaysTheSameAndStartsWithTheMuscleRelaxed)
     EXPECT_EQ(window.journal(), journalOf(c));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Runs, RunTest, testing::ValuesIn(runTable()), [](const auto &info) { return info.param.name(); });
+INSTANTIATE_TEST_SUITE_P(Runs, RunTest, testing::ValuesIn(runTable()), testing::PrintToStringParamName());
 
 TEST(ScopeTraceTest, followsTheNetInputAtTheSomaAndOnlyFiringOnTheAxon)
 {

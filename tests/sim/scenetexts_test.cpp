@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, SceneSummary,
             "Neurones excitateurs\u00a0: 1, 3 et 4. Neurones inhibiteurs\u00a0: 2 et 5. Électrode sur "
             "l’axone "
             "du motoneurone. Simulation en cours"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    testing::PrintToStringParamName());
 
 TEST(VoiceTexts, AControlReachedIsSaidWithItsStateThenItsHintNeverTwice)
 {

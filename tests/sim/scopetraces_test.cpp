@@ -52,9 +52,11 @@ TEST_P(ScreenLandmarks, AreInTheScreensWords)
     const auto [picture, m] = GetParam();
     for (bool atSoma : {true, false}) {
         const std::string words = traceText(picture, atSoma);
-        for (int mv : {m.rest, m.highest, m.lowest, m.threshold})
-            if (mv != 0)
+        for (int mv : {m.rest, m.highest, m.lowest, m.threshold}) {
+            if (mv != 0) {
                 EXPECT_NE(words.find(spokenNumber(mv)), std::string::npos) << mv << " in " << words;
+            }
+        }
     }
 }
 
@@ -67,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenLandmarks,
         Landmarks{ScopePicture::Osci2, {-70, -42, -70, 0}},
         Landmarks{ScopePicture::Osci3, {-70, 32, -77, -36}},
         Landmarks{ScopePicture::OsciPA, {-70, 32, -77, 0}}),
-    [](const auto &info) { return std::string(name(info.param.picture)); });
+    testing::PrintToStringParamName());
 
 TEST(ScopeTraces, NumbersAreSaidWithTheirSignInWords)
 {

@@ -96,7 +96,7 @@ TEST_P(SimulationRun, TheSummarySaysTheRunUnderWayThenItsResultEvenOnceTheScreen
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Runs, SimulationRun, testing::ValuesIn(runTable()), [](const auto &info) { return info.param.name(); });
+    Runs, SimulationRun, testing::ValuesIn(runTable()), testing::PrintToStringParamName());
 
 TEST(SimulationTest, aTickOutsideARunDoesNothingAndSaysNothing)
 {
