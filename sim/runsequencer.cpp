@@ -8,16 +8,6 @@
 
 namespace sim {
 
-namespace {
-
-// The step of the motoneuron's pass on which the trace appears: at once at the
-// cell body; on the axon (kAxonTraceStep) only when the action potential's dot
-// reaches the electrode (point 4 of the motoneuron's axon is the first past
-// x 333).
-constexpr int kSomaTraceStep = 0;
-
-} // namespace
-
 ScopePicture scopeTraceFor(int netInput, bool electrodeAtSoma)
 {
     if (!electrodeAtSoma)

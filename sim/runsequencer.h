@@ -53,7 +53,7 @@ public:
     // The step of the motoneuron's pass at which the trace appears: at once
     // at the cell body, on the axon when the action potential's dot reaches
     // the electrode (point 4 of the motoneuron's axon is the first past x 333).
-    static constexpr int traceStep(bool electrodeAtSoma) { return electrodeAtSoma ? 0 : 4; }
+    static constexpr int traceStep(bool electrodeAtSoma) { return electrodeAtSoma ? 0 : kAxonTraceStep; }
     bool isRunning() const { return m_running; }
 
 private:
