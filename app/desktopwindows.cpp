@@ -3,6 +3,7 @@
 
 #include "desktopwindows.h"
 
+#include "primarymonitor.h"
 #include "screencentre.h"
 #include "tecrannoir.h"
 
@@ -89,56 +90,70 @@ DesktopWindows::DesktopWindows(TEcranNoir &backdrop, QWidget &form, QWidget &abo
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
     if (xcb_connection_t *connection = x11Connection()) {
         m_x11 = true;
-        const char *const names[] = {"WM_PROTOCOLS", "WM_DELETE_WINDOW", "WM_STATE", "_NET_WM_STATE",
-            "_NET_WM_STATE_FULLSCREEN", "_NET_ACTIVE_WINDOW"};
-        xcb_intern_atom_cookie_t cookies[std::size(names)];
-        for (size_t i = 0; i < std::size(names); ++i)
-            cookies[i] = askAtom(connection, names[i]);
-        // Each a window of its own, with its own picture of its own size,
-        // inside the backdrop, which has none. To the window system the
-        // backdrop is the program's one window, whatever runs there.
-        const auto held = xcb_window_t(backdrop.winId());
-        for (QWidget *window : {&form, &about}) {
-            xcb_reparent_window(connection, xcb_window_t(window->winId()), held, 0, 0);
-            ui::holdInside(*window);
-            window->windowHandle()->installEventFilter(this);
-        }
-        setWindowClass(connection, held);
-        // Qt asked for the screens' changes at start-up, and so knows the
-        // extension already: no round trip.
-        const xcb_query_extension_reply_t *randr = xcb_get_extension_data(connection, &xcb_randr_id);
-        if (randr && randr->present)
-            m_randrEvents = randr->first_event;
-        for (size_t i = 0; i < std::size(names); ++i)
-            m_atoms[i] = atom(connection, cookies[i]);
-        qApp->installNativeEventFilter(this);
+        holdWindowsInside(connection);
     } else {
-        // A Wayland compositor lets no program put a window inside another:
-        // there the windows are parts of the backdrop, which Qt paints.
-        backdrop.paintItself();
-        // Taken into the backdrop, the window loses its keyboard focus, which
-        // the backdrop's first control would then take (the door button, so
-        // that the first Space ended the module): the window's own first
-        // control is where the keyboard starts, as in a window of its own.
-        QWidget *focused = form.focusWidget();
-        form.setParent(&backdrop, Qt::Widget);
-        about.setParent(&backdrop, Qt::Widget);
-        form.hide();
-        about.hide();
-        if (focused)
-            focused->setFocus(Qt::OtherFocusReason);
+        makeWindowsParts();
     }
     // The task bar entry: the program's name, and its picture once shown.
     backdrop.setWindowTitle(form.windowTitle());
     if (!m_x11 && backdrop.windowHandle())
         backdrop.windowHandle()->installEventFilter(this);
     backdrop.installEventFilter(this);
-    // Any change of the screens is a reason to look again: when monitors
-    // change quickly one after another, not every change names the primary.
-    connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, &DesktopWindows::lookAgain);
-    connect(qGuiApp, &QGuiApplication::screenAdded, this, &DesktopWindows::lookAgain);
-    connect(qGuiApp, &QGuiApplication::screenRemoved, this, &DesktopWindows::lookAgain);
+    // On X11 the X server's own events tell of every change of the monitors
+    // (isScreensChange); natively on Wayland Qt alone does, and any change of
+    // the screens is a reason to look again: when monitors change quickly one
+    // after another, not every change names the primary.
+    if (!m_x11) {
+        connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, &DesktopWindows::lookAgain);
+        connect(qGuiApp, &QGuiApplication::screenAdded, this, &DesktopWindows::lookAgain);
+        connect(qGuiApp, &QGuiApplication::screenRemoved, this, &DesktopWindows::lookAgain);
+    }
     followPrimaryScreen();
+}
+
+void DesktopWindows::holdWindowsInside(xcb_connection_t *connection)
+{
+    const char *const names[] = {"WM_PROTOCOLS", "WM_DELETE_WINDOW", "WM_STATE", "_NET_WM_STATE",
+        "_NET_WM_STATE_FULLSCREEN", "_NET_ACTIVE_WINDOW"};
+    xcb_intern_atom_cookie_t cookies[std::size(names)];
+    for (size_t i = 0; i < std::size(names); ++i)
+        cookies[i] = askAtom(connection, names[i]);
+    // Each a window of its own, with its own picture of its own size, inside
+    // the backdrop, which has none. To the window system the backdrop is the
+    // program's one window, whatever runs there.
+    const auto held = xcb_window_t(m_backdrop.winId());
+    for (QWidget *window : {&m_form, &m_about}) {
+        xcb_reparent_window(connection, xcb_window_t(window->winId()), held, 0, 0);
+        ui::holdInside(*window);
+        window->windowHandle()->installEventFilter(this);
+    }
+    setWindowClass(connection, held);
+    // Qt asked for the screens' changes at start-up, and so knows the
+    // extension already: no round trip.
+    const xcb_query_extension_reply_t *randr = xcb_get_extension_data(connection, &xcb_randr_id);
+    if (randr && randr->present)
+        m_randrEvents = randr->first_event;
+    for (size_t i = 0; i < std::size(names); ++i)
+        m_atoms[i] = atom(connection, cookies[i]);
+    qApp->installNativeEventFilter(this);
+}
+
+void DesktopWindows::makeWindowsParts()
+{
+    // A Wayland compositor lets no program put a window inside another: there
+    // the windows are parts of the backdrop, which Qt paints.
+    m_backdrop.paintItself();
+    // Qt 6.4 gives the focus of a window taken into another to that one's first
+    // control (no test: the keyboard is not driven natively on Wayland). The
+    // door button would have it, and the first Space end the module: the
+    // window's own first control is where the keyboard starts.
+    QWidget *focused = m_form.focusWidget();
+    m_form.setParent(&m_backdrop, Qt::Widget);
+    m_about.setParent(&m_backdrop, Qt::Widget);
+    m_form.hide();
+    m_about.hide();
+    if (focused)
+        focused->setFocus(Qt::OtherFocusReason);
 }
 
 void DesktopWindows::lookAgain()
@@ -157,13 +172,14 @@ bool DesktopWindows::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
     if (auto *window = qobject_cast<QWindow *>(watched)) {
-        // Placed once Qt has given it its geometry, before it is mapped.
+        // Placed once Qt has given it its geometry, before it is mapped
+        // (tests/e2e/e2e.sh, windowmanager.sh: the window centred).
         if (type == QEvent::Show && m_x11)
             place(window == m_form.windowHandle() ? m_form : m_about);
         if (type == QEvent::Expose && !m_iconSet && (window == m_form.windowHandle() || !m_x11)) {
             // The task bar's picture of the program, once the simulation
             // window's first frame is painted: decoding it is no part of the
-            // way there.
+            // way there (tests/e2e/windowmanager.sh: the entry's icon).
             m_iconSet = true;
             QTimer::singleShot(0, this, [this] { m_backdrop.setWindowIcon(programIcon()); });
         }
@@ -188,93 +204,100 @@ bool DesktopWindows::eventFilter(QObject *watched, QEvent *event)
 
 bool DesktopWindows::nativeEventFilter(const QByteArray &, void *message, qintptr *)
 {
-    const auto *event = static_cast<const xcb_generic_event_t *>(message);
-    const auto backdrop = xcb_window_t(m_backdrop.winId());
-    const uint8_t type = event->response_type & 0x7f;
-    // Qt reads the monitors again on RandR's events and on the root
-    // window's configure event (which xrandr's monitor requests bring), but a
-    // monitor it finds again under its name with another place or size, on a
-    // root window of unchanged size, it updates without a word: its QScreen
-    // keeps the old geometry for good. So it goes when a monitor is taken
-    // away and put back at another size before the program has read the
-    // first change. From the first change on, the primary monitor is read
-    // from the X server.
-    const bool rootChanged = type == XCB_CONFIGURE_NOTIFY
-        && reinterpret_cast<const xcb_configure_notify_event_t *>(event)->window
-            == xcb_setup_roots_iterator(xcb_get_setup(x11Connection())).data->root;
-    if (rootChanged
-        || (m_randrEvents
-            && (type == m_randrEvents + XCB_RANDR_SCREEN_CHANGE_NOTIFY
-                || type == m_randrEvents + XCB_RANDR_NOTIFY))) {
+    auto *event = static_cast<xcb_generic_event_t *>(message);
+    if (isScreensChange(*event)) {
         m_screensChanged = true;
         lookAgain();
         return false;
     }
-    switch (type) {
+    switch (event->response_type & 0x7f) {
     case XCB_KEY_PRESS:
-    case XCB_KEY_RELEASE: {
-        // A menu holds the keyboard while it is open, and its window gets
-        // every key, up to the moment the X server learns that the menu has
-        // closed. Keys typed straight after the one that closes it (Échap
-        // then Alt+F4, at once, on a busy machine) can so reach a window that
-        // Qt has destroyed by the time it reads them, and Qt drops them. They
-        // belong to the window the keyboard has gone back to, as they would
-        // have gone had the program been quicker. With no window manager,
-        // Qt holds no window active from the menu's close until the X server
-        // gives the window its focus back, a moment later, and a shortcut
-        // (Alt+F4) would find no window to act in: the window in front is
-        // made active at once.
-        auto *key = static_cast<xcb_key_press_event_t *>(message);
-        if (isQtWindow(key->event))
-            return false;
-        QWindow *to = QGuiApplication::focusWindow();
-        if (!to) {
-            QWidget &front = m_about.isVisible() ? m_about : m_form;
-            if (!front.isVisible())
-                return false;
-            QApplication::setActiveWindow(&front);
-            to = front.windowHandle();
-        }
-        key->event = xcb_window_t(to->winId());
-        return false;
-    }
+    case XCB_KEY_RELEASE: sendToTheKeyboardsWindow(*reinterpret_cast<xcb_key_press_event_t *>(event)); break;
     case XCB_MAP_NOTIFY:
-        if (reinterpret_cast<const xcb_map_notify_event_t *>(event)->window == backdrop)
+        if (reinterpret_cast<const xcb_map_notify_event_t *>(event)->window
+            == xcb_window_t(m_backdrop.winId()))
             m_shown = true;
+        break;
+    case XCB_PROPERTY_NOTIFY:
+        noteWindowManager(*reinterpret_cast<const xcb_property_notify_event_t *>(event));
+        break;
+    case XCB_CLIENT_MESSAGE:
+        return closedByWindowManager(*reinterpret_cast<const xcb_client_message_event_t *>(event));
+    default: break;
+    }
+    return false;
+}
+
+// Qt 6.4 keeps a monitor's old size for good when it comes back at another
+// size under its name (tests/e2e/screens.sh, with the program stopped
+// meanwhile). It reads the monitors again on RandR's events and on the root
+// window's configure event, but a monitor found again under its name, on a
+// root window of unchanged size, it updates without a word. So from the
+// first change on, the primary monitor is read from the X server.
+bool DesktopWindows::isScreensChange(const xcb_generic_event_t &event) const
+{
+    const uint8_t type = event.response_type & 0x7f;
+    if (type == XCB_CONFIGURE_NOTIFY)
+        return reinterpret_cast<const xcb_configure_notify_event_t &>(event).window
+            == xcb_setup_roots_iterator(xcb_get_setup(x11Connection())).data->root;
+    return m_randrEvents
+        && (type == m_randrEvents + XCB_RANDR_SCREEN_CHANGE_NOTIFY
+            || type == m_randrEvents + XCB_RANDR_NOTIFY);
+}
+
+// Qt 6.4 drops the keys the X server gives a menu's window it has destroyed
+// (tests/e2e/windowmanager.sh: Escape and Alt+F4 at once, on every start).
+// The menu's window gets every key until the X server learns that the menu
+// has closed, so keys typed straight after the one that closes it (Échap
+// then Alt+F4, on a busy machine) go to the window the keyboard has gone back
+// to, as they would have gone had the program been quicker. With no window
+// manager, Qt holds no window active from the menu's close until the X server
+// gives the window its focus back, and a shortcut would find no window to act
+// in: the window in front is made active at once.
+void DesktopWindows::sendToTheKeyboardsWindow(xcb_key_press_event_t &key)
+{
+    if (isQtWindow(key.event))
+        return;
+    QWindow *to = QGuiApplication::focusWindow();
+    if (!to) {
+        QWidget &front = m_about.isVisible() ? m_about : m_form;
+        if (!front.isVisible())
+            return;
+        QApplication::setActiveWindow(&front);
+        to = front.windowHandle();
+    }
+    key.event = xcb_window_t(to->winId());
+}
+
+// A window manager started after the program neither focuses the backdrop
+// nor keeps it above its panels (tests/e2e/latewindowmanager.sh). It says on
+// the backdrop that it manages it, and treats it as a window a program put
+// there before it came (an autostart that lost the race at login): the
+// program asks for both then, as a window manager does for a full-screen
+// window it has just shown.
+void DesktopWindows::noteWindowManager(const xcb_property_notify_event_t &change)
+{
+    if (change.window != xcb_window_t(m_backdrop.winId()) || change.atom != m_atoms[WmState])
+        return;
+    const bool managed = change.state == XCB_PROPERTY_NEW_VALUE;
+    if (managed && !m_managed && m_shown)
+        askForFullScreenAndFocus(change.time);
+    m_managed = managed;
+}
+
+// A window manager's close (its Alt+F4, a task bar's) reaches the backdrop,
+// not the simulation window (tests/e2e/windowmanager.sh: Alt+F4 under openbox
+// and xfwm4, which take that key themselves). It is the simulation window's
+// own Alt+F4, and ends the module as that does; with the About box shown it
+// does nothing, as Alt+F4 there does nothing.
+bool DesktopWindows::closedByWindowManager(const xcb_client_message_event_t &request)
+{
+    if (request.window != xcb_window_t(m_backdrop.winId()) || request.type != m_atoms[WmProtocols]
+        || request.data.data32[0] != m_atoms[WmDeleteWindow] || !m_form.isVisible())
         return false;
-    case XCB_PROPERTY_NOTIFY: {
-        // A window manager that manages the backdrop says so on it. One
-        // started after the program (an autostart that lost the race at
-        // login) finds the backdrop shown already, and treats it as a window
-        // a program put there before it came: it neither gives it the focus
-        // nor keeps it above its panels. The program asks for both then, as
-        // it asks when it shows a window: what a window manager does with a
-        // full-screen window it has just shown.
-        const auto *change = reinterpret_cast<const xcb_property_notify_event_t *>(event);
-        if (change->window == backdrop && change->atom == m_atoms[WmState]) {
-            const bool managed = change->state == XCB_PROPERTY_NEW_VALUE;
-            if (managed && !m_managed && m_shown)
-                askForFullScreenAndFocus(change->time);
-            m_managed = managed;
-        }
-        return false;
-    }
-    case XCB_CLIENT_MESSAGE: {
-        // A window manager's close of the program's one window (its Alt+F4,
-        // a task bar's close) reaches the backdrop, which the simulation
-        // window keeps from any input while it is shown: it is the simulation
-        // window's own Alt+F4, and ends the module as that does. With the
-        // About box shown it does nothing, as Alt+F4 there does nothing.
-        const auto *request = reinterpret_cast<const xcb_client_message_event_t *>(event);
-        if (request->window != backdrop || request->type != m_atoms[WmProtocols]
-            || request->data.data32[0] != m_atoms[WmDeleteWindow] || !m_form.isVisible())
-            return false;
-        if (!m_about.isVisible())
-            QTimer::singleShot(0, &m_form, &QWidget::close);
-        return true;
-    }
-    default: return false;
-    }
+    if (!m_about.isVisible())
+        QTimer::singleShot(0, &m_form, &QWidget::close);
+    return true;
 }
 
 void DesktopWindows::askForFullScreenAndFocus(uint32_t time)
@@ -302,12 +325,15 @@ void DesktopWindows::askForFullScreenAndFocus(uint32_t time)
 
 void DesktopWindows::followPrimaryScreen()
 {
-    // Any screen's new size is a reason to fit again, not only the one that
-    // was the primary when last looked: a monitor taken away and put back at
-    // once can come back as the same screen with a new size, the primary
-    // again, with no word of a new primary.
-    for (QScreen *screen : QGuiApplication::screens())
-        connect(screen, &QScreen::geometryChanged, this, &DesktopWindows::fitToScreen, Qt::UniqueConnection);
+    // Natively on Wayland Qt alone tells of a screen's new size (no test
+    // resizes an output there): any screen's, not only the primary's as last
+    // seen, since a monitor taken away and put back at once comes back as the
+    // same screen with a new size. On X11 the X server's events say it
+    // (isScreensChange).
+    if (!m_x11)
+        for (QScreen *screen : QGuiApplication::screens())
+            connect(
+                screen, &QScreen::geometryChanged, this, &DesktopWindows::fitToScreen, Qt::UniqueConnection);
     m_screen = QGuiApplication::primaryScreen();
     fitToScreen();
 }
@@ -318,8 +344,9 @@ void DesktopWindows::fitToScreen()
         return;
     if (QWindow *handle = m_backdrop.windowHandle())
         handle->setScreen(m_screen);
-    // At start-up Qt has just read the monitors. With every output off it
-    // knows of no screen but a fake one of no size.
+    // At start-up Qt has just read the monitors. With every output off Qt 6.4
+    // knows of no screen but a fake one of no size (tests/e2e/screens.sh: no
+    // active output).
     const QRect area = m_x11 && (m_screensChanged || m_screen->geometry().isEmpty())
         ? primaryMonitorOnServer()
         : ui::screenArea();
@@ -335,8 +362,9 @@ QRect DesktopWindows::primaryMonitorOnServer() const
     // where it is and divide its size by the scale.
     xcb_connection_t *connection = x11Connection();
     const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    // The root window at the size it has now: it may have shrunk since the
-    // program started, its one output left off for want of a mode that fits.
+    // The root window at the size it has now, not the size X gave at
+    // connection: it may have shrunk since, its one output left off for want
+    // of a mode that fits (tests/e2e/screens.sh: the root window shrunk).
     QRect area(0, 0, screen->width_in_pixels, screen->height_in_pixels);
     if (auto *root
         = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, screen->root), nullptr)) {
@@ -344,23 +372,9 @@ QRect DesktopWindows::primaryMonitorOnServer() const
         std::free(root);
     }
     if (m_randrEvents) {
-        auto *monitors = xcb_randr_get_monitors_reply(
-            connection, xcb_randr_get_monitors(connection, screen->root, 1), nullptr);
-        const xcb_randr_monitor_info_t *chosen = nullptr;
-        if (monitors) {
-            for (auto it = xcb_randr_get_monitors_monitors_iterator(monitors); it.rem;
-                 xcb_randr_monitor_info_next(&it)) {
-                if (it.data->width == 0 || it.data->height == 0)
-                    continue;
-                if (!chosen || it.data->primary)
-                    chosen = it.data;
-                if (it.data->primary)
-                    break;
-            }
-        }
-        if (chosen)
+        const Monitors monitors = activeMonitors(connection, screen->root);
+        if (const xcb_randr_monitor_info_t *chosen = primaryMonitor(monitors))
             area = QRect(chosen->x, chosen->y, chosen->width, chosen->height);
-        std::free(monitors);
     }
     const qreal ratio = m_screen ? m_screen->devicePixelRatio() : 1;
     return QRect(area.topLeft(), QSize(qRound(area.width() / ratio), qRound(area.height() / ratio)));
@@ -368,9 +382,10 @@ QRect DesktopWindows::primaryMonitorOnServer() const
 
 void DesktopWindows::place(QWidget &window)
 {
-    // Qt would take the backdrop for a window manager's frame around the
-    // window, and place the window and not the frame: so it is placed here,
-    // in the backdrop, centred as a window of its own is on the screen.
+    // Qt 6.4 takes the backdrop for a window manager's frame around the window
+    // (tests/e2e/e2e.sh and windowmanager.sh: the window centred), and would
+    // place the window and not the frame: so it is placed here, in the
+    // backdrop, centred as a window of its own is on the screen.
     xcb_connection_t *connection = x11Connection();
     if (!connection || !window.testAttribute(Qt::WA_WState_Created))
         return;
@@ -387,11 +402,13 @@ void DesktopWindows::place(QWidget &window)
 
 void DesktopWindows::tellWherePlaced(QWidget &window)
 {
-    // Qt takes a window held in the backdrop for one of the screen's own: it
-    // learns where the window is on the screen when the window moves in the
-    // backdrop, not when the backdrop moves (a window manager framing it, or
-    // placing it). A window manager's own way of telling a program where its
-    // window is, a configure event sent to the window, tells Qt.
+    // Qt 6.4 misses where a held window is when the backdrop moves
+    // (tests/e2e/windowmanager.sh: the file menu at its place on ten starts).
+    // It takes the window for one of the screen's own and learns its place
+    // when it moves in the backdrop, not when the backdrop moves (a window
+    // manager framing it, or placing it). A window manager's own way of
+    // telling a program where its window is, a configure event sent to the
+    // window, tells Qt.
     QWindow *handle = window.windowHandle();
     xcb_connection_t *connection = x11Connection();
     if (!handle || !connection || !window.testAttribute(Qt::WA_WState_Created))

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <xcb/xcb.h>
+
 class QRect;
 class QScreen;
 class QWidget;
@@ -40,6 +42,8 @@ protected:
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
 private:
+    void holdWindowsInside(xcb_connection_t *connection); // on X11
+    void makeWindowsParts(); // natively on Wayland
     void lookAgain();
     void followPrimaryScreen();
     void fitToScreen();
@@ -47,6 +51,11 @@ private:
     void place(QWidget &window);
     void tellWherePlaced(QWidget &window);
     void askForFullScreenAndFocus(uint32_t time);
+    // What the X server's events say and ask, one concern each.
+    bool isScreensChange(const xcb_generic_event_t &event) const;
+    void sendToTheKeyboardsWindow(xcb_key_press_event_t &key);
+    void noteWindowManager(const xcb_property_notify_event_t &change);
+    bool closedByWindowManager(const xcb_client_message_event_t &request);
 
     TEcranNoir &m_backdrop;
     QWidget &m_form;

@@ -3,6 +3,7 @@
 
 #include "displaychoice.h"
 
+#include "primarymonitor.h"
 #include "windowlayout.h"
 
 #include <wayland-client.h>
@@ -54,6 +55,42 @@ double xftDpi(std::string_view resources)
     return 0;
 }
 
+// The screen's size and its root window's visual, which Qt's windows take.
+void readScreen(const xcb_screen_t &screen, XDesktop &desktop)
+{
+    desktop.reachable = true;
+    desktop.width = screen.width_in_pixels;
+    desktop.height = screen.height_in_pixels;
+    desktop.depth = screen.root_depth;
+    for (auto depths = xcb_screen_allowed_depths_iterator(&screen); depths.rem; xcb_depth_next(&depths)) {
+        for (auto visuals = xcb_depth_visuals_iterator(depths.data); visuals.rem;
+             xcb_visualtype_next(&visuals)) {
+            if (visuals.data->visual_id == screen.root_visual)
+                desktop.trueColour = visuals.data->_class == XCB_VISUAL_CLASS_TRUE_COLOR
+                    || visuals.data->_class == XCB_VISUAL_CLASS_DIRECT_COLOR;
+        }
+    }
+}
+
+// The primary monitor's size, and its name if wanted; with none active the
+// whole root window's, as readScreen found it.
+void readPrimaryMonitor(xcb_connection_t *connection, xcb_window_t root, bool wantName, XDesktop &desktop)
+{
+    const Monitors monitors = activeMonitors(connection, root);
+    const xcb_randr_monitor_info_t *chosen = primaryMonitor(monitors);
+    if (!chosen)
+        return;
+    desktop.width = chosen->width;
+    desktop.height = chosen->height;
+    if (!wantName)
+        return;
+    if (auto *name
+        = xcb_get_atom_name_reply(connection, xcb_get_atom_name(connection, chosen->name), nullptr)) {
+        desktop.monitorName.assign(xcb_get_atom_name_name(name), size_t(xcb_get_atom_name_name_length(name)));
+        std::free(name);
+    }
+}
+
 XDesktop askXServer(const char *display, bool wantMonitorName)
 {
     XDesktop desktop;
@@ -68,18 +105,7 @@ XDesktop askXServer(const char *display, bool wantMonitorName)
     if (!screens.rem)
         return desktop;
     const xcb_screen_t *screen = screens.data;
-    desktop.reachable = true;
-    desktop.width = screen->width_in_pixels;
-    desktop.height = screen->height_in_pixels;
-    desktop.depth = screen->root_depth;
-    for (auto depths = xcb_screen_allowed_depths_iterator(screen); depths.rem; xcb_depth_next(&depths)) {
-        for (auto visuals = xcb_depth_visuals_iterator(depths.data); visuals.rem;
-             xcb_visualtype_next(&visuals)) {
-            if (visuals.data->visual_id == screen->root_visual)
-                desktop.trueColour = visuals.data->_class == XCB_VISUAL_CLASS_TRUE_COLOR
-                    || visuals.data->_class == XCB_VISUAL_CLASS_DIRECT_COLOR;
-        }
-    }
+    readScreen(*screen, desktop);
 
     // Both questions in one round trip.
     xcb_prefetch_extension_data(connection, &xcb_randr_id);
@@ -92,35 +118,8 @@ XDesktop askXServer(const char *display, bool wantMonitorName)
     }
 
     const xcb_query_extension_reply_t *randr = xcb_get_extension_data(connection, &xcb_randr_id);
-    if (!randr || !randr->present)
-        return desktop;
-    // The primary monitor, or the first active one; with none active the
-    // whole root window.
-    auto *monitors = xcb_randr_get_monitors_reply(
-        connection, xcb_randr_get_monitors(connection, screen->root, 1), nullptr);
-    if (!monitors)
-        return desktop;
-    const xcb_randr_monitor_info_t *chosen = nullptr;
-    for (auto it = xcb_randr_get_monitors_monitors_iterator(monitors); it.rem;
-         xcb_randr_monitor_info_next(&it)) {
-        if (!chosen || it.data->primary)
-            chosen = it.data;
-        if (it.data->primary)
-            break;
-    }
-    if (chosen && chosen->width > 0 && chosen->height > 0) {
-        desktop.width = chosen->width;
-        desktop.height = chosen->height;
-        if (wantMonitorName) {
-            if (auto *name
-                = xcb_get_atom_name_reply(connection, xcb_get_atom_name(connection, chosen->name), nullptr)) {
-                desktop.monitorName.assign(
-                    xcb_get_atom_name_name(name), size_t(xcb_get_atom_name_name_length(name)));
-                std::free(name);
-            }
-        }
-    }
-    std::free(monitors);
+    if (randr && randr->present)
+        readPrimaryMonitor(connection, screen->root, wantMonitorName, desktop);
     return desktop;
 }
 

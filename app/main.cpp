@@ -71,7 +71,7 @@ int main(int argc, char **argv)
     SessionBus bus;
     bus.startProbe();
     // The program's own font configuration, read here and not on a second
-    // thread: there the first frame came no sooner (README, "How light it is").
+    // thread: there the first frame came no sooner (bench/README.md).
     ui::useOwnFontConfiguration();
     // The window's layout is fixed to the pixel with its menu bar inside it. A
     // desktop's global menu would take the bar out of the window. (Not asking

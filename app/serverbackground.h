@@ -11,5 +11,5 @@ class QWidget;
 // the X11 server can do this; elsewhere it returns false and the window must
 // paint itself. Call before the window is shown, once it has its geometry.
 // It earns its place: painted by Qt, the backdrop takes more memory and shows
-// the first frame later (README, "How light it is").
+// the first frame later (bench/README.md).
 bool fillBlackByWindowSystem(QWidget &window);

@@ -250,6 +250,9 @@ void SessionBus::startProbe()
     }).detach();
 }
 
+// Qt 6.4's bridge waits out a bus that never answers, and the D-Bus library
+// starts a bus where none is (tests/e2e/sessionbus.sh, and a11y-orca-deaf-
+// session-bus: Orca on the live bus, the program on a deaf one).
 void SessionBus::giveQtOnlyWhatAnswered()
 {
     const bool sessionAnswered = m_session->reply.load() == Reply::Answered;
@@ -282,10 +285,11 @@ void SessionBus::giveQtOnlyWhatAnswered()
 void SessionBus::settleQtBridge() const
 {
     if (m_accessibilityBusGone) {
-        // Qt 6.4 tried the gone bus first and keeps that failed connection
-        // under the name it gives the accessibility bus's, so that the bus
-        // the session bus names next, the live one, would be taken for it.
-        // Let go of it before that answer comes.
+        // Qt 6.4 keeps its failed connection to a gone bus under the name of
+        // the accessibility bus's (tests/e2e/sessionbus.sh: a bus named on
+        // the screen that has gone), so that the live one the session bus
+        // names next would be taken for it. Let go of it before that answer
+        // comes.
         if (!QDBusConnection(kQtAccessibilityConnection).isConnected())
             QDBusConnection::disconnectFromBus(kQtAccessibilityConnection);
         return;
@@ -296,7 +300,9 @@ void SessionBus::settleQtBridge() const
     auto *bridge = integration ? dynamic_cast<QSpiAccessibleBridge *>(integration->accessibility()) : nullptr;
     if (!bridge)
         return;
-    // What later versions of Qt do: on the event loop's first pass, once the
+    // Qt 6.4 leaves a bridge given its bus off (tests/e2e/sessionbus.sh: a
+    // late session bus, the accessibility bus named on the screen). Started
+    // as later versions of Qt do: on the event loop's first pass, once the
     // bridge's connection has settled.
     QTimer::singleShot(0, bridge, [bridge] {
         if (!bridge->isActive() && bridge->dBusConnection().isConnected())

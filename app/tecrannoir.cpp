@@ -41,19 +41,21 @@ void TEcranNoir::paintItself()
 
 void TEcranNoir::FormCreate()
 {
-    // Sized before it is shown: with no window manager to maximise it, a
-    // full-screen request alone would leave a small window.
+    // X with no window manager leaves a window asked full screen at its own
+    // size (tests/e2e/e2e.sh: the black backdrop on the bare server): sized
+    // before it is shown.
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         setGeometry(screen->geometry());
 }
 
 bool TEcranNoir::event(QEvent *event)
 {
-    // The backdrop is the program's only window when it is shown, so its first
-    // show is its activation. Waiting for the window system to activate it
-    // would cost a round trip, and a desktop that refuses focus to a new
-    // window would leave the screen black for good; whichever comes first
-    // counts, once.
+    // X with no window manager activates no window, and some desktops refuse
+    // a new window the focus (tests/e2e/e2e.sh on the bare server,
+    // latewindowmanager.sh): the backdrop is the program's only window when it
+    // is shown, so its first show is its activation. Waiting for the window
+    // system would cost a round trip, and could leave the screen black for
+    // good; whichever comes first counts, once.
     const bool activation = event->type() == QEvent::Show || event->type() == QEvent::WindowActivate;
     if (activation && !m_activationPosted) {
         m_activationPosted = true;

@@ -10,11 +10,6 @@ namespace sim {
 
 namespace {
 
-// The tick on which the trace appears: at once at the cell body, but on the
-// axon only when the action potential's dot reaches the electrode (point 4 of
-// the motoneuron's axon is the first past x 333).
-constexpr int kSomaTraceStep = 0;
-constexpr int kAxonTraceStep = 4;
 constexpr int kLastDotStep = 9;
 constexpr int kPassEndStep = 10;
 
@@ -80,7 +75,7 @@ void RunSequencer::TimerTimer()
     }
 
     const bool atSoma = m_scene.ElectrodeAtSoma();
-    if (m_phase == Motoneuron && m_step == (atSoma ? kSomaTraceStep : kAxonTraceStep))
+    if (m_phase == Motoneuron && m_step == traceStep(atSoma))
         ShowScopeTrace();
 
     if (m_phase == Presynaptic) {

@@ -31,6 +31,11 @@ public:
     int NetInput() const { return m_netInput; }
     bool FiresPA() const { return m_firesPA; }
     int Phase() const { return m_phase; }
+    int Step() const { return m_step; }
+    // The step of the motoneuron's pass at which the trace appears: at once
+    // at the cell body, on the axon when the action potential's dot reaches
+    // the electrode (point 4 of the motoneuron's axon is the first past x 333).
+    static constexpr int traceStep(bool electrodeAtSoma) { return electrodeAtSoma ? 0 : 4; }
     bool isRunning() const { return m_running; }
 
 private:

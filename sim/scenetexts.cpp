@@ -145,4 +145,22 @@ std::string sceneSummary(
     return summary;
 }
 
+std::string reachedSentence(std::string_view nameAndState, std::string_view hint)
+{
+    std::string sentence(nameAndState);
+    if (!hint.empty() && hint != nameAndState)
+        sentence.append(". ").append(hint);
+    return sentence;
+}
+
+std::string aboutBoxSentence()
+{
+    namespace about = layout::about;
+    std::string sentence(about::kWindowTitle);
+    for (const layout::Label &line :
+        {about::kLabel1, about::kLabel2, about::kStaticText1, about::kStaticText2})
+        sentence.append(". ").append(line.text);
+    return sentence.append(". ").append(about::kBitBtn1Caption);
+}
+
 } // namespace sim

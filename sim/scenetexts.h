@@ -100,4 +100,30 @@ inline constexpr std::string_view kSummaryKey = "F2";
 std::string sceneSummary(
     const std::array<int, kNeuronCount> &states, bool atSoma, const RunResult *lastRun, bool running = false);
 
+// The key that turns the module's own voice on and off: free in the window,
+// in the same place on AZERTY keyboards.
+inline constexpr std::string_view kVoiceKey = "V";
+// Said by the voice as it starts, and to a screen reader as it stops.
+inline constexpr std::string_view kVoiceOnSentence = "Voix activée";
+inline constexpr std::string_view kVoiceOffSentence = "Voix coupée";
+// Said once, to a screen reader, when no speech service answers.
+inline constexpr std::string_view kVoiceUnavailableSentence
+    = "Voix non disponible\u00a0: aucune synthèse vocale ne répond";
+// What the voice says of a control the keyboard reaches: its name with its
+// state (a neuron's and the electrode's as their changes say them), then its
+// hint, which a name that is only the hint does not say twice.
+std::string reachedSentence(std::string_view nameAndState, std::string_view hint);
+// The About box read through: its title, its lines, its button.
+std::string aboutBoxSentence();
+
+// The key that turns the sound of the oscilloscope on and off, and what it
+// says: the sound is off at start.
+inline constexpr std::string_view kSoundKey = "S";
+inline constexpr std::string_view kSoundOnSentence = "Son activé";
+inline constexpr std::string_view kSoundOffSentence = "Son coupé";
+// Said once when the sound asked for cannot be played: no sound server, or a
+// browser without sound.
+inline constexpr std::string_view kSoundUnavailableSentence
+    = "Son indisponible\u202F: aucune sortie audio ne répond";
+
 } // namespace sim

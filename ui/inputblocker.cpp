@@ -3,10 +3,14 @@
 
 #include "inputblocker.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QEvent>
 #include <QToolTip>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -68,7 +72,7 @@ bool InputBlocker::eventFilter(QObject *watched, QEvent *event)
         // Whatever takes it, an action or the menu bar opening a menu on its
         // access key: while blocking, the blocked window is the only one with
         // shortcuts of its own.
-        return watched != m_letThrough;
+        return std::find(m_letThrough.begin(), m_letThrough.end(), watched) == m_letThrough.end();
     default: return false;
     }
     auto *widget = qobject_cast<QWidget *>(watched);

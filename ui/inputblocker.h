@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+#include <vector>
+
 class QWidget;
 
 namespace ui {
@@ -19,8 +21,9 @@ public:
     explicit InputBlocker(QWidget *window);
     ~InputBlocker() override;
 
-    // A command that only tells, and so is left to work while blocking.
-    void letThrough(const QObject *action) { m_letThrough = action; }
+    // A command that only tells, or turns how the window tells or sounds on
+    // or off, and so is left to work while blocking.
+    void letThrough(const QObject *action) { m_letThrough.push_back(action); }
 
     void setBlocking(bool blocking);
     bool isBlocking() const { return m_blocking; }
@@ -38,7 +41,7 @@ private:
     bool inWindow(const QWidget *widget) const;
 
     QWidget *m_window;
-    const QObject *m_letThrough = nullptr;
+    std::vector<const QObject *> m_letThrough;
     bool m_blocking = false;
 };
 

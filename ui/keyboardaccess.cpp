@@ -63,6 +63,11 @@ void KeyboardAccess::openPopupAt(QWidget *control)
     // screen reader reads that item out.
     if (!m_popup->actions().isEmpty())
         m_popup->setActiveAction(m_popup->actions().constFirst());
+    // The menu takes the keyboard focus, as it does itself at the first arrow
+    // key: Qt then gives the focus back to the control as the menu closes,
+    // and tells screen readers so. Otherwise it only lets the control know,
+    // and an Escape at once left the reader on the window.
+    m_popup->setFocus(Qt::PopupFocusReason);
 }
 
 void KeyboardAccess::showHint(QWidget *control)
@@ -86,11 +91,13 @@ bool KeyboardAccess::eventFilter(QObject *watched, QEvent *event)
         m_ring->setTarget(control);
         // Its hint shows as the mouse would show it, once the change of
         // focus, which hides any hint, is over; the focus leaving hides it.
-        if (byTab)
+        if (byTab) {
             QTimer::singleShot(0, control, [this, control] {
                 if (control->hasFocus())
                     showHint(control);
             });
+            emit reached(control);
+        }
         break;
     }
     case QEvent::FocusOut: {

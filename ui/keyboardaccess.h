@@ -28,6 +28,10 @@ public:
 
     const std::vector<QWidget *> &controls() const { return m_controls; }
 
+signals:
+    // Tab or Shift+Tab has brought the focus to control, whose hint shows.
+    void reached(QWidget *control);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -65,11 +65,13 @@ QWidget *SceneDescription::neuron(int neuron) const
 
 void SceneDescription::neuronChanged(int neuron, int state)
 {
+    m_neuronStates[std::size_t(neuron - 1)] = state;
     this->neuron(neuron)->setAccessibleDescription(text(sim::neuronStateText(state)));
 }
 
 void SceneDescription::electrodeChanged(bool atSoma)
 {
+    m_atSoma = atSoma;
     component("Elect")->setAccessibleDescription(text(sim::electrodePlaceText(atSoma)));
 }
 
@@ -117,6 +119,31 @@ void SceneDescription::screenCleared() { m_announcer->announce(text(sim::kScreen
 void SceneDescription::summarise(const std::string &summary)
 {
     m_announcer->announce(QString::fromStdString(summary));
+}
+
+void SceneDescription::say(const std::string &sentence)
+{
+    m_announcer->announce(QString::fromStdString(sentence));
+}
+
+void SceneDescription::voiceTurned(bool on)
+{
+    m_announcer->announce(text(on ? sim::kVoiceOnSentence : sim::kVoiceOffSentence));
+}
+
+void SceneDescription::voiceUnavailable() { m_announcer->announce(text(sim::kVoiceUnavailableSentence)); }
+
+// A neuron and the electrode with their states, as the page names them; the
+// other controls by their names, which say what they show.
+QString SceneDescription::reachedSentence(const QWidget *control) const
+{
+    std::string name = control->accessibleName().toStdString();
+    for (int n = 1; n <= sim::kNeuronCount; ++n)
+        if (control == neuron(n))
+            name = sim::neuronChangeSentence(n, m_neuronStates[std::size_t(n - 1)]);
+    if (control == component("Elect"))
+        name = sim::electrodeMoveSentence(m_atSoma);
+    return QString::fromStdString(sim::reachedSentence(name, control->toolTip().toStdString()));
 }
 
 } // namespace ui

@@ -8,6 +8,8 @@
 
 #include <QObject>
 
+#include <array>
+
 class QMainWindow;
 class QWidget;
 
@@ -40,6 +42,12 @@ public:
     void runEnded(const sim::RunResult &result);
     void screenCleared();
     void summarise(const std::string &summary);
+    // Any other sentence the window says, as it is.
+    void say(const std::string &sentence);
+    void voiceTurned(bool on);
+    void voiceUnavailable();
+    // What the voice says of a control the keyboard reaches.
+    QString reachedSentence(const QWidget *control) const;
 
     const Announcer *announcer() const { return m_announcer; }
 
@@ -50,6 +58,8 @@ private:
 
     QMainWindow *m_window;
     Announcer *m_announcer = nullptr;
+    std::array<int, sim::kNeuronCount> m_neuronStates{};
+    bool m_atSoma = true;
 };
 
 } // namespace ui

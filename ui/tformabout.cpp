@@ -113,9 +113,10 @@ void TFormAbout::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-// Held inside another window, the box comes and goes as a window would, for
-// screen readers that keep a list of what a window holds: one that kept it
-// after it had gone told of a dialog still open behind the window.
+// Held inside another window, natively on Wayland (no test runs a screen
+// reader there), the box comes and goes as a window would, for screen readers
+// that keep a list of what a window holds: one that kept it after it had gone
+// told of a dialog still open behind the window.
 void TFormAbout::hideEvent(QHideEvent *event)
 {
     QDialog::hideEvent(event);

@@ -4,6 +4,7 @@
 #include "tformquelvane.h"
 
 #include "accessibleinterfaces.h"
+#include "announcer.h"
 #include "bevelpanel.h"
 #include "disc.h"
 #include "focusring.h"
@@ -21,7 +22,9 @@
 #include "scenetexts.h"
 #include "scopescreens.h"
 #include "screencentre.h"
+#include "soundmonitor.h"
 #include "tformabout.h"
+#include "voice.h"
 #include "windowlayout.h"
 
 #include <QApplication>
@@ -209,6 +212,7 @@ TFormQuelvane::TFormQuelvane(QWidget *parent)
     connect(m_timer, &QTimer::timeout, this, &TFormQuelvane::TimerTimer);
 
     m_blocker = new InputBlocker(this);
+    m_voice = new Voice(this);
 
     auto *client = new QWidget(this);
     client->setObjectName(text(layout::kClientArea));
@@ -223,6 +227,9 @@ TFormQuelvane::TFormQuelvane(QWidget *parent)
     m_description = new SceneDescription(this);
     m_description->scopeShown(m_shownScope, m_shownScopeAtSoma);
     m_description->muscleInFront(m_frontMuscle);
+    // The voice says what screen readers are told.
+    connect(m_description->announcer(), &Announcer::announced, m_voice, &Voice::say);
+    connect(m_voice, &Voice::unavailable, m_description, &SceneDescription::voiceUnavailable);
     setFixedSize(kClientWidth, layout::kWindowHeight);
 }
 
@@ -233,83 +240,84 @@ void TFormQuelvane::buildComponents(QWidget *client)
     std::map<std::string_view, QWidget *> panels{{layout::kClientArea, client}};
     for (const layout::Component &c : layout::kComponents) {
         QWidget *parent = panels.at(c.parent);
-        QWidget *component = nullptr;
-        switch (c.kind) {
-        case layout::Kind::Panel:
-            component = new BevelPanel(toQColor(c.color), text(c.text), parent);
-            if (c.font.pixelSize)
-                component->setFont(toQFont(c.font));
-            panels.emplace(c.name, component);
-            break;
-        case layout::Kind::Label:
+        if (c.kind == layout::Kind::Label) {
             // Placed by itself: a label without a width takes the size of its text.
             label(parent, c);
             continue;
-        case layout::Kind::GlyphButton: {
-            auto *button = glyphButton(parent, c);
-            bind(this, button, &QToolButton::clicked, c.command);
-            if (!c.enabled) {
-                button->setEnabled(false);
-                button->unsetCursor();
-                // A disabled button swallows its clicks; a right-click there must
-                // still reach the window and open the pop-up menu.
-                button->installEventFilter(this);
-                m_butHelp = button;
-            }
-            component = button;
-            break;
         }
-        case layout::Kind::StartButton:
-            m_butDepart = startButton(parent, c);
-            bind(this, m_butDepart, &QPushButton::clicked, c.command);
-            component = m_butDepart;
-            break;
-        case layout::Kind::Scene:
-            m_image1 = new PictureView(parent);
-            m_image1->setImage(assets::toImage(m_canvas));
-            m_image1->setAccessibleName(text(sim::kScenePictureName));
-            component = m_image1;
-            break;
-        case layout::Kind::Muscle: {
-            auto *muscle = new PictureView(parent);
-            muscle->setImage(assets::musclePicture(c.muscle));
-            muscle->setToolTip(text(c.hint));
-            (c.muscle == sim::MusclePicture::MuscleRel ? m_muscleRel : m_muscleCont) = muscle;
-            component = muscle;
-            break;
-        }
-        case layout::Kind::Scope:
-            m_oscillo = new PictureView(parent);
-            component = m_oscillo;
-            break;
-        case layout::Kind::Hotspot: {
-            auto *hotspot = new Hotspot(text(c.hint), parent);
-            bind(this, hotspot, &Hotspot::pressed, c.command, c.neuron);
-            if (c.command == layout::Command::CycleNeuron)
-                m_neuronHotspots[std::size_t(c.neuron - 1)] = hotspot;
-            else if (c.command == layout::Command::MoveElectrode)
-                m_elect = hotspot;
-            else
-                m_shapeMoton = hotspot;
-            component = hotspot;
-            break;
-        }
-        case layout::Kind::Marker:
-            m_shapeElec = new QWidget(parent);
-            component = m_shapeElec;
-            break;
-        case layout::Kind::Disc: {
-            auto *disc = new Disc(toQColor(c.color), parent);
-            disc->setAccessibleName(QString::fromStdString(sim::legendDiscName(c.state)));
-            m_legendDiscs[std::size_t(c.state)] = disc;
-            component = disc;
-            break;
-        }
-        }
+        QWidget *component = buildComponent(parent, c);
+        if (c.kind == layout::Kind::Panel)
+            panels.emplace(c.name, component);
         component->setObjectName(text(c.name));
         component->setGeometry(toQRect(c.place));
     }
     showScope(sim::ScopePicture::Oscivide);
+}
+
+QWidget *TFormQuelvane::buildComponent(QWidget *parent, const layout::Component &c)
+{
+    switch (c.kind) {
+    case layout::Kind::Panel: {
+        auto *panel = new BevelPanel(toQColor(c.color), text(c.text), parent);
+        if (c.font.pixelSize)
+            panel->setFont(toQFont(c.font));
+        return panel;
+    }
+    case layout::Kind::GlyphButton: return buildGlyphButton(parent, c);
+    case layout::Kind::StartButton:
+        m_butDepart = startButton(parent, c);
+        bind(this, m_butDepart, &QPushButton::clicked, c.command);
+        return m_butDepart;
+    case layout::Kind::Scene:
+        m_image1 = new PictureView(parent);
+        m_image1->setImage(assets::toImage(m_canvas));
+        m_image1->setAccessibleName(text(sim::kScenePictureName));
+        return m_image1;
+    case layout::Kind::Muscle: {
+        auto *muscle = new PictureView(parent);
+        muscle->setImage(assets::musclePicture(c.muscle));
+        muscle->setToolTip(text(c.hint));
+        return (c.muscle == sim::MusclePicture::MuscleRel ? m_muscleRel : m_muscleCont) = muscle;
+    }
+    case layout::Kind::Scope: return m_oscillo = new PictureView(parent);
+    case layout::Kind::Hotspot: return buildHotspot(parent, c);
+    case layout::Kind::Marker: return m_shapeElec = new QWidget(parent);
+    case layout::Kind::Disc: {
+        auto *disc = new Disc(toQColor(c.color), parent);
+        disc->setAccessibleName(QString::fromStdString(sim::legendDiscName(c.state)));
+        return m_legendDiscs[std::size_t(c.state)] = disc;
+    }
+    case layout::Kind::Label: break;
+    }
+    return nullptr;
+}
+
+QWidget *TFormQuelvane::buildGlyphButton(QWidget *parent, const layout::Component &c)
+{
+    auto *button = glyphButton(parent, c);
+    bind(this, button, &QToolButton::clicked, c.command);
+    if (!c.enabled) {
+        button->setEnabled(false);
+        button->unsetCursor();
+        // A disabled button swallows its clicks; a right-click there must
+        // still reach the window and open the pop-up menu.
+        button->installEventFilter(this);
+        m_butHelp = button;
+    }
+    return button;
+}
+
+QWidget *TFormQuelvane::buildHotspot(QWidget *parent, const layout::Component &c)
+{
+    auto *hotspot = new Hotspot(text(c.hint), parent);
+    bind(this, hotspot, &Hotspot::pressed, c.command, c.neuron);
+    if (c.command == layout::Command::CycleNeuron)
+        m_neuronHotspots[std::size_t(c.neuron - 1)] = hotspot;
+    else if (c.command == layout::Command::MoveElectrode)
+        m_elect = hotspot;
+    else
+        m_shapeMoton = hotspot;
+    return hotspot;
 }
 
 void TFormQuelvane::buildKeyboardAccess(QWidget *client)
@@ -320,7 +328,9 @@ void TFormQuelvane::buildKeyboardAccess(QWidget *client)
     for (std::string_view name : layout::kTabOrder)
         controls.push_back(client->findChild<QWidget *>(text(name)));
     m_focusRing = new FocusRing(client);
-    new KeyboardAccess(m_focusRing, std::move(controls), m_popup);
+    auto *access = new KeyboardAccess(m_focusRing, std::move(controls), m_popup);
+    connect(access, &KeyboardAccess::reached, this,
+        [this](QWidget *control) { m_voice->say(m_description->reachedSentence(control)); });
 }
 
 bool TFormQuelvane::focusNextPrevChild(bool next)
@@ -357,13 +367,11 @@ void TFormQuelvane::buildMenus()
         }
     }
 
-    // Asked at any moment, a run's included: it only tells.
-    auto *summary = new QAction(this);
-    summary->setObjectName(QStringLiteral("Resume"));
-    summary->setShortcut(QKeySequence(text(sim::kSummaryKey)));
-    connect(summary, &QAction::triggered, this, &TFormQuelvane::saySceneSummary);
-    addAction(summary);
-    m_blocker->letThrough(summary);
+    // Asked at any moment, a run's included: they only tell, or turn how the
+    // window tells or sounds on or off (a student listens to a run).
+    addTellingKey("Resume", sim::kSummaryKey, &TFormQuelvane::saySceneSummary);
+    addTellingKey("Voix", sim::kVoiceKey, &TFormQuelvane::toggleVoice);
+    addTellingKey("Son", sim::kSoundKey, &TFormQuelvane::switchSound);
 
     m_popup = new QMenu(this);
     m_popup->setObjectName(QStringLiteral("PopupMenu1"));
@@ -385,6 +393,16 @@ void TFormQuelvane::buildMenus()
         if (!entry.shortcut.shownAs.empty() && !onTheBar)
             addAction(action);
     }
+}
+
+void TFormQuelvane::addTellingKey(const char *name, std::string_view key, void (TFormQuelvane::*handler)())
+{
+    auto *action = new QAction(this);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(QKeySequence(text(key)));
+    connect(action, &QAction::triggered, this, handler);
+    addAction(action);
+    m_blocker->letThrough(action);
 }
 
 void TFormQuelvane::showEvent(QShowEvent *event)
@@ -456,6 +474,7 @@ void TFormQuelvane::Aproposdecelogiciel1Click()
     waitForTheWindowsFocus();
     const QPointer<QWidget> focused = focusWidget();
     hide();
+    m_voice->say(text(sim::aboutBoxSentence()));
     m_about->exec();
     show();
     // Back as it was, keyboard included: its shortcuts work again at once.
@@ -465,35 +484,16 @@ void TFormQuelvane::Aproposdecelogiciel1Click()
     // focus would stay on the box's hidden button: it goes back where it was.
     if (focused && focused->isVisible())
         focused->setFocus(Qt::OtherFocusReason);
-    // A window held inside the backdrop by the X server, under a window
-    // manager, is given the focus back and loses it again a moment later, as
-    // the window manager settles the focus on the backdrop it manages: Qt
-    // still sends it the keys, but a screen reader hears nothing in a window
-    // that is not active. It asks again then, once.
-    m_reclaimFocus.start();
-}
-
-bool TFormQuelvane::event(QEvent *event)
-{
-    if (event->type() == QEvent::WindowDeactivate && m_reclaimFocus.isValid()
-        && m_reclaimFocus.elapsed() < kFocusWaitMs && isVisible() && !QGuiApplication::focusWindow()
-        && !QApplication::activePopupWidget()) {
-        m_reclaimFocus.invalidate();
-        QTimer::singleShot(0, this, [this] {
-            if (isVisible() && !QGuiApplication::focusWindow())
-                activateWindow();
-        });
-    }
-    return QMainWindow::event(event);
 }
 
 void TFormQuelvane::waitForTheWindowsFocus()
 {
-    // Chosen from a menu, the command comes as the menu closes, before the
-    // window system gives the window back its focus. Held inside the backdrop,
-    // the box would then take the focus first, and a screen reader, told
-    // afterwards that the backdrop is active, would leave the box for it. A
-    // window of its own has no such wait: the box is a window too.
+    // Natively on Wayland only, where the window is a part of the backdrop (no
+    // test runs a screen reader there; on X11 the window is a window of its
+    // own, and returns at once). Chosen from a menu, the command comes as the
+    // menu closes, before the window system gives the window back its focus:
+    // the box would take the focus first, and a screen reader, told
+    // afterwards that the backdrop is active, would leave the box for it.
     QWindow *own = window()->windowHandle();
     if (isWindow() || !own || !own->isVisible() || QGuiApplication::focusWindow() == own)
         return;
@@ -517,6 +517,8 @@ void TFormQuelvane::TimerTimer()
 {
     m_run.TimerTimer();
     refreshScene();
+    if (m_sound)
+        m_sound->tick(sim::tickScene(m_run, m_scene, m_shownScope, m_frontMuscle));
     if (!m_run.isRunning()) {
         m_lastRun = sim::RunResult{m_shownScope, m_shownScopeAtSoma, m_frontMuscle};
         m_description->runEnded(*m_lastRun);
@@ -530,6 +532,32 @@ void TFormQuelvane::saySceneSummary()
         states[std::size_t(n - 1)] = m_scene.NeuronState(n);
     m_description->summarise(sim::sceneSummary(
         states, m_scene.ElectrodeAtSoma(), m_lastRun ? &*m_lastRun : nullptr, m_run.isRunning()));
+}
+
+void TFormQuelvane::switchSound()
+{
+    if (!m_sound) {
+        m_sound = new SoundMonitor(this);
+        connect(m_sound, &SoundMonitor::unavailable, this,
+            [this] { m_description->say(std::string(sim::kSoundUnavailableSentence)); });
+    }
+    if (m_sound->isUnavailable()) {
+        m_description->say(std::string(sim::kSoundUnavailableSentence));
+        return;
+    }
+    m_sound->setOn(!m_sound->isOn());
+    m_description->say(std::string(m_sound->isOn() ? sim::kSoundOnSentence : sim::kSoundOffSentence));
+}
+
+bool TFormQuelvane::isSoundOn() const { return m_sound && m_sound->isOn() && !m_sound->isUnavailable(); }
+
+void TFormQuelvane::toggleVoice()
+{
+    // Turned on, it says so itself; turned off, it is silent at once, and a
+    // screen reader is told.
+    const bool on = !m_voice->isOn();
+    m_voice->setOn(on);
+    m_description->voiceTurned(on);
 }
 
 void TFormQuelvane::ElectMouseDown()

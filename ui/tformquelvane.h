@@ -11,7 +11,6 @@
 #include "simulationwindow.h"
 #include "windowlayout.h"
 
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -30,7 +29,9 @@ class Hotspot;
 class InputBlocker;
 class PictureView;
 class SceneDescription;
+class SoundMonitor;
 class TFormAbout;
+class Voice;
 
 // The simulation window: the scene with its hotspots, the oscilloscope, the
 // muscle, the start button, the legend and the instructions. It turns the
@@ -60,6 +61,7 @@ public:
     QMenu *popupMenu() const { return m_popup; }
     const FocusRing *focusRing() const { return m_focusRing; }
     const SceneDescription *description() const { return m_description; }
+    const Voice *voice() const { return m_voice; }
 
     // Command handlers, bound to the buttons, menu items and hotspots.
     void FormActivate();
@@ -72,6 +74,11 @@ public:
     void ShapeMouseDown(int neuron);
     // Says the whole scene and the last result, on its key.
     void saySceneSummary();
+    // Turns the oscilloscope's sound on or off, on its key.
+    void switchSound();
+    bool isSoundOn() const;
+    // Turns the module's own voice on or off, on its key.
+    void toggleVoice();
 
     // SimulationWindow
     sim::Canvas &sceneCanvas() override { return m_canvas; }
@@ -87,7 +94,6 @@ signals:
     void closed();
 
 protected:
-    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -97,7 +103,14 @@ private:
     // The components of the layout's tree, each made as its kind says, in
     // its parent, in the tree's order.
     void buildComponents(QWidget *client);
+    // One component of the tree but a label, kept where the window reaches it.
+    QWidget *buildComponent(QWidget *parent, const sim::layout::Component &c);
+    QWidget *buildGlyphButton(QWidget *parent, const sim::layout::Component &c);
+    QWidget *buildHotspot(QWidget *parent, const sim::layout::Component &c);
     void buildMenus();
+    // A key of the window's own, with no menu item, that works during a run
+    // too; name is the action's object name.
+    void addTellingKey(const char *name, std::string_view key, void (TFormQuelvane::*handler)());
     void buildKeyboardAccess(QWidget *client);
     void refreshScene();
     // While the pop-up menu is open, Qt notes that the pointer has left the
@@ -121,7 +134,6 @@ private:
     sim::MusclePicture m_frontMuscle = sim::MusclePicture::MuscleRel;
     bool m_initialised = false;
     bool m_aboutShown = false;
-    QElapsedTimer m_reclaimFocus; // since the About box closed
 
     QTimer *m_timer = nullptr;
     InputBlocker *m_blocker = nullptr;
@@ -129,6 +141,8 @@ private:
     QMenu *m_popup = nullptr;
     FocusRing *m_focusRing = nullptr;
     SceneDescription *m_description = nullptr;
+    SoundMonitor *m_sound = nullptr; // made when first asked for
+    Voice *m_voice = nullptr;
 
     PictureView *m_image1 = nullptr;
     PictureView *m_oscillo = nullptr;

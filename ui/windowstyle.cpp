@@ -6,7 +6,9 @@
 #include "fonts.h"
 
 #include <QApplication>
+#include <QMenuBar>
 #include <QStyleFactory>
+#include <QStyleOptionMenuItem>
 #include <QToolTip>
 
 #include <array>
@@ -72,6 +74,24 @@ QIcon WindowStyle::standardIcon(StandardPixmap icon, const QStyleOption *option,
     if (icon == SP_ToolBarHorizontalExtensionButton)
         return {};
     return QProxyStyle::standardIcon(icon, option, widget);
+}
+
+void WindowStyle::drawControl(
+    ControlElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const
+{
+    // Fusion highlights a title of the bar only while its menu is open. The
+    // bar keeps the keyboard once Escape has closed a menu (or after Alt
+    // alone), where Space or Down opens the menu again and the arrows move
+    // between titles: its title shows highlighted then too, as it does open.
+    const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
+    if (element == CE_MenuBarItem && item && (item->state & State_Selected)
+        && qobject_cast<const QMenuBar *>(widget) && widget->hasFocus()) {
+        QStyleOptionMenuItem keyboardItem = *item;
+        keyboardItem.state |= State_Sunken;
+        QProxyStyle::drawControl(element, &keyboardItem, painter, widget);
+        return;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
 }
 
 void ignoreDesktopTheme()

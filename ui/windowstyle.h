@@ -16,14 +16,18 @@ namespace ui {
 // bar is too narrow for its menus. Quelvane's menu bar is as wide as its
 // fixed-size window and its menus fit, so the button is never seen; loading
 // its icon from a file would load every image format plugin on the way to the
-// first frame, for more peak memory and no time that shows (README, "How
-// light it is").
+// first frame, for more peak memory and no time that shows (bench/README.md).
+//
+// Plus one: the menu bar's title shows highlighted whenever the bar has the
+// keyboard, not only while its menu is open.
 class WindowStyle : public QProxyStyle {
 public:
     WindowStyle();
 
     QPalette standardPalette() const override;
     QIcon standardIcon(StandardPixmap icon, const QStyleOption *option = nullptr,
+        const QWidget *widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
         const QWidget *widget = nullptr) const override;
 };
 

@@ -7,6 +7,7 @@
 // window's layout and the built-in pictures, the same ones the desktop
 // program carries.
 
+#include "audiomonitor.h"
 #include "canvas.h"
 #include "packedruns.h"
 #include "pictures.h"
@@ -21,6 +22,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -83,6 +85,9 @@ struct Module {
     sim::RunSequencer run{scene, window};
     std::optional<sim::RunResult> lastRun;
     std::string text; // the last text handed to the page
+    // The oscilloscope's sound, made when the page first asks for it.
+    std::unique_ptr<sim::AudioMonitor> sound;
+    std::array<float, sim::AudioMonitor::kTickSamples> samples{}; // the last handed to the page
 };
 
 Module &module()
@@ -258,5 +263,33 @@ EMSCRIPTEN_KEEPALIVE const char *quelvane_scene_summary()
     m.text = sim::sceneSummary(
         states, m.scene.ElectrodeAtSoma(), m.lastRun ? &*m.lastRun : nullptr, m.run.isRunning());
     return m.text.c_str();
+}
+
+// The oscilloscope's sound, for the page to play (web/page/sound.js): the
+// rate, the samples of a tick and of a fade (what = 0, 1, 2).
+EMSCRIPTEN_KEEPALIVE int quelvane_sound_format(int what)
+{
+    return what == 0 ? sim::AudioMonitor::kSampleRate
+        : what == 1  ? sim::AudioMonitor::kTickSamples
+                     : sim::AudioMonitor::kFadeSamples;
+}
+// The samples of the tick just played; valid until the next call.
+EMSCRIPTEN_KEEPALIVE const float *quelvane_sound_tick()
+{
+    Module &m = module();
+    if (!m.sound)
+        m.sound = std::make_unique<sim::AudioMonitor>();
+    m.sound->renderTick(
+        sim::tickScene(m.run, m.scene, m.window.shownScope, m.window.frontMuscle), m.samples.data());
+    return m.samples.data();
+}
+// What is still sounding, faded out, when the sound is turned off.
+EMSCRIPTEN_KEEPALIVE const float *quelvane_sound_fade()
+{
+    Module &m = module();
+    m.samples.fill(0.0f);
+    if (m.sound)
+        m.sound->fadeOut(m.samples.data());
+    return m.samples.data();
 }
 }

@@ -240,6 +240,14 @@ void texts(Json &j)
     j.field("runStart", sim::kRunStartSentence);
     j.field("screenCleared", sim::kScreenClearedSentence);
     j.field("summaryKey", sim::kSummaryKey);
+    j.field("voiceKey", sim::kVoiceKey);
+    j.field("voiceOn", sim::kVoiceOnSentence).field("voiceOff", sim::kVoiceOffSentence);
+    j.field("voiceUnavailable", sim::kVoiceUnavailableSentence);
+    j.field("aboutBox", sim::aboutBoxSentence());
+    j.field("soundKey", sim::kSoundKey);
+    j.field("soundOn", sim::kSoundOnSentence);
+    j.field("soundOff", sim::kSoundOffSentence);
+    j.field("soundUnavailable", sim::kSoundUnavailableSentence);
     j.end('}');
 }
 

@@ -94,9 +94,10 @@ esac
 browser_pid=$!
 
 # The page loaded, Orca reads it through from where the keyboard is, neuron 1
-# (what it reads through is logged without a voice); or, where the module
-# came after the browser had said the page was loaded (its core is compiled
-# meanwhile), Orca reads the page as it was, then says where the focus went.
+# (what it reads through is logged without a voice): the window is built as
+# the page is read. Or, where the module came after the browser had said the
+# page was loaded (a browser that compiles its core meanwhile), Orca reads
+# the page as it was, then says where the focus went.
 heard "Chargement de Quelvane terminé."
 read_through() { sed -n -E "s/^.* - SPEECH OUTPUT: '(.*)'$/\1/p" "$log"; }
 start=""
@@ -112,6 +113,15 @@ $(spoken | tail -n 5)"
 pass "the page opens with the keyboard on neuron 1: Orca $start"
 # Then nothing more, before the first key.
 until_quiet spoken read_through
+
+# --- Read from the top of the page with the arrows, as far as neuron 1 ---------------
+# The page's first line is the menu bar's titles; Down goes on from there
+# in the reading order, the title first (Orca leaves the panels the focus
+# was in as it goes to the top).
+step ctrl+Home "sortie du panneau." "sortie du panneau." "Fichier réduit." "ouvre un menu" "Affichage réduit." \
+    "ouvre un menu" "Aide réduit." "ouvre un menu" && pass "Ctrl+Home: Orca reads the menu bar, the page's first line"
+step Down "Simulation tableau de bord." "QUELVANE" "en-tête niveau 1." && pass "Down goes past the menu bar to the title"
+step Down "Schéma tableau de bord." "Neurone 1 : inactif bouton." && pass "and the next Down to neuron 1"
 
 # --- Set-up: neurons 1 and 3 excitatory, the electrode on the axon ---------------
 step space "Neurone 1 : excitateur" && pass "Space on neuron 1: Orca says its new state, once"
@@ -154,18 +164,24 @@ pass "Alt+I opens Aide on its first item, which Orca says, in focus mode"
 step Down "A propos de ce logiciel." && pass "Down goes to the menu's next item"
 step Return "A propos boîte de dialogue" "OK bouton." "Mode navigation" &&
     pass "Return chooses it: the About box opens and Orca says it is a dialog"
-step Return "Simulation tableau de bord." "Schéma tableau de bord." "Départ bouton." "Cliquer ici pour lancer la simulation." &&
+# As the box goes, Orca, whose focus went with it, looks for its place in
+# the page and takes the last one it read with the arrows, neuron 1, in the
+# same panels as Départ: it names them no more.
+step Return "Départ bouton." "Cliquer ici pour lancer la simulation." &&
     pass "closing it gives the focus back to Départ"
 
 # --- The pop-up menu at the focused control ---------------------------------------
 if [ "$engine" = chromium ]; then
+    # Leaving the panels is said or not, as Orca has placed itself there
+    # when the About box went.
+    maybe_first "sortie du panneau."
     step shift+F10 "Menu contextuel menu." "Enregistrer l'image de l'écran Ctrl+S." "Affichage réduit." "ouvre un menu" \
         "Aide Maj+F1." "Quitter ce module Alt+F4." "Enregistrer l'image de l'écran Ctrl+S." "Mode focus"
 else
     step shift+F10 "sortie du panneau." "sortie du panneau." "Menu contextuel menu" "Enregistrer l'image de l'écran Ctrl+S." "Mode focus"
 fi
 pass "Shift+F10 puts the focus on the pop-up menu's first item"
-step Escape "Simulation tableau de bord." "Schéma tableau de bord." "Départ bouton." "Cliquer ici pour lancer la simulation." "Mode navigation" &&
+step Escape "Départ bouton." "Cliquer ici pour lancer la simulation." "Mode navigation" &&
     pass "Escape closes it, and the focus is back on Départ"
 
 echo "--- what Orca said, in order:"

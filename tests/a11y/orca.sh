@@ -81,8 +81,15 @@ step Tab "Oscilloscope tableau de bord." "Écran de l'oscilloscope : vide image.
 # --- The menus, from Départ; the About box and back -------------------------------
 step shift+Tab "Départ bouton." "Cliquer ici pour lancer la simulation."
 step alt+f "Quitter Alt+F4." && pass "Alt+F: the menu's first item, and its shortcut"
+# Escape closes the menu and leaves the keyboard on the bar, as such menus
+# do: Orca says the title, and the screen shows it highlighted.
+title_x=$((WX + 8)) title_y=$((WY + 2))
 step Escape "Fichier."
+wait_until "the bar's title shows highlighted" is "$title_x" "$title_y" "48 140 198" &&
+    pass "Escape closes the menu: the bar keeps the keyboard, which Orca says and the screen shows"
 step Escape "Schéma tableau de bord." "Départ bouton." "Cliquer ici pour lancer la simulation."
+wait_until "the bar is plain again" is "$title_x" "$title_y" "192 192 192" &&
+    pass "a second Escape gives the keyboard back to Départ, and the bar is plain"
 credits="dernière mise à jour : avril 2000 Conception : l'équipe Quelvane Réalisé avec des fonds publics."
 # Twice: the box opened again is the same, held where the first one was.
 for time in first second; do
@@ -100,6 +107,11 @@ done
 # The window is said active again once the pop-up has the keyboard.
 step shift+F10 "Enregistrer l'image de l'écran Ctrl+S." "Quelvane cadre." &&
     pass "Shift+F10: Orca reads the pop-up menu's first item"
+step Escape "Schéma tableau de bord." "Départ bouton." "Cliquer ici pour lancer la simulation." &&
+    pass "an Escape at once closes it, and Orca says the focus is back on Départ"
+step KP_Enter "Départ bouton." "Espace" "Cliquer ici pour lancer la simulation." &&
+    pass "and Orca, asked where it is (its where-am-I), says Départ and the key that presses it"
+step Menu "Enregistrer l'image de l'écran Ctrl+S." "Quelvane cadre." && pass "the Menu key opens it too"
 step Up "Quitter ce module Alt+F4."
 step Up "Aide Maj+F1." && pass "shortcuts read in French"
 step Escape "Quelvane" "Schéma tableau de bord." "Départ bouton." "Cliquer ici pour lancer la simulation." &&

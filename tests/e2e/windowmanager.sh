@@ -137,14 +137,9 @@ menu_at_place() { menu_region "$work/m.png" && same_image "$work/m.png" "$work/b
 menu_detached() { ! is 20 20 "$BLACK"; }
 menu_opened() { shot && { menu_at_place || menu_detached; }; }
 
-# Every check of the module, under the window manager now running.
-desktop_checks() {
-    start_app || return 1
-    xdotool mousemove 5 5
-    wait_until "the backdrop covers the panel and the window shows as on the bare server" module_shown &&
-        pass "backdrop above the panel, window at the bare server's place ($bare_place), pixel for pixel"
-
-    # What the task bar and the docks are told.
+# What the task bar and the docks are told; sets entry, the backdrop's.
+entry=""
+task_bar_checks() {
     local entries=() w
     for w in $(xprop -root _NET_CLIENT_LIST | sed 's/.*# //; s/,//g'); do
         [ "$(pid_of "$w")" = "$app_pid" ] || continue
@@ -153,7 +148,7 @@ desktop_checks() {
             fail "window $w has class $(xprop -id "$w" WM_CLASS)"
     done
     # The entry is the full-screen backdrop's, the program's one window.
-    local entry="${entries[0]:-}"
+    entry="${entries[0]:-}"
     if [ ${#entries[@]} -eq 1 ] && [ "$(xdotool getwindowname "$entry")" = "Quelvane" ] &&
         xprop -id "$entry" _NET_WM_STATE | grep _NET_WM_STATE_FULLSCREEN >/dev/null; then
         pass "one task bar entry, \"Quelvane\", the backdrop's; every window of class org.quelvane.Quelvane"
@@ -164,9 +159,11 @@ desktop_checks() {
         fail "$(program_windows) windows of the program's for the window manager"
     for _ in $(seq "$patience"); do has_icon "$entry" && break; sleep 0.1; done
     has_icon "$entry" && pass "the entry carries the program's icon" || fail "no 48 x 48 icon on the task bar entry"
+}
 
-    # Minimised and brought back: by the window manager, as its keys or a
-    # pager do, and by the task bar entry.
+# Minimised and brought back: by the window manager, as its keys or a pager
+# do, and by the task bar entry.
+minimise_checks() {
     local entry_x=100 entry_y=$((height - 15))
     xdotool windowminimize "$entry"
     wait_until "minimising takes the window away too" desktop_shown && pass "minimised: the desktop, no black screen"
@@ -183,8 +180,11 @@ desktop_checks() {
         pass "with another window in front, the task bar entry brings the module back whole"
     kill "$other_pid"
     wait "$other_pid" 2>/dev/null
+}
 
-    # The About box, above the backdrop, with no entry of its own.
+# The About box, above the backdrop, with no entry of its own; then Alt+F4,
+# which the window manager takes, ends the program.
+about_checks() {
     xdotool mousemove 5 5 key alt+i
     wait_until "the help menu opens" window_differs_from "$work/bare-window.png"
     xdotool key Up Return
@@ -196,9 +196,11 @@ desktop_checks() {
     wait_until "the window comes back" module_shown
     xdotool key alt+F4
     expect_exit_zero "Alt+F4 under the window manager"
+}
 
-    # The keyboard starts on neuron 1, as in a window of its own, and goes on in
-    # reading order.
+# The keyboard starts on neuron 1, as in a window of its own, and goes on in
+# reading order.
+keyboard_checks() {
     start_app || return 1
     xdotool key space
     wait_until "Space at the start acts on neuron 1" scene_is 56 48 "$LIME" && xdotool key Tab space &&
@@ -206,8 +208,10 @@ desktop_checks() {
         pass "from the keyboard: Space on neuron 1 from the start, Tab to neuron 2"
     xdotool key alt+F4
     expect_exit_zero "Alt+F4 after the keyboard" >/dev/null
+}
 
-    # Menus at their place, ten starts in a row, from the first click.
+# Menus at their place, ten starts in a row, from the first click.
+menu_checks() {
     local misplaced=0 run
     for run in $(seq 10); do
         start_app || break
@@ -219,6 +223,19 @@ desktop_checks() {
     done
     [ "$misplaced" -eq 0 ] && pass "the file menu opened at its place, pixel for pixel, on ten starts" ||
         fail "the file menu opened away from its place on $misplaced of ten starts"
+}
+
+# Every check of the module, under the window manager now running.
+desktop_checks() {
+    start_app || return 1
+    xdotool mousemove 5 5
+    wait_until "the backdrop covers the panel and the window shows as on the bare server" module_shown &&
+        pass "backdrop above the panel, window at the bare server's place ($bare_place), pixel for pixel"
+    task_bar_checks
+    minimise_checks
+    about_checks
+    keyboard_checks
+    menu_checks
 }
 
 for wm in "${window_managers[@]}"; do

@@ -55,10 +55,17 @@ depends="$(dpkg-deb -f "$deb" Depends)"
 for needed in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation2 "qt6-base-abi (= "; do
     grep -qF "$needed" <<<"$depends" || problem "the package does not depend on $needed ($depends)"
 done
-# Qt's French key names are recommended: the program does without them.
-grep -q qt6-translations-l10n <<<"$depends" && problem "the package depends on qt6-translations-l10n ($depends)"
-[ "$(dpkg-deb -f "$deb" Recommends)" = qt6-translations-l10n ] ||
-    problem "the package recommends \"$(dpkg-deb -f "$deb" Recommends)\", not qt6-translations-l10n"
+# Qt's French key names, what the voice speaks through and the sound's library
+# are recommended: the program does without them. The voice's and the sound's
+# libraries are opened when first turned on, never linked, so nothing depends
+# on them.
+recommends="$(dpkg-deb -f "$deb" Recommends)"
+for recommended in qt6-translations-l10n speech-dispatcher speech-dispatcher-espeak-ng libpulse0; do
+    grep -qF "$recommended" <<<"$depends" && problem "the package depends on $recommended ($depends)"
+    grep -qE "(^|, )$recommended(,|$)" <<<"$recommends" ||
+        problem "the package does not recommend $recommended (it recommends \"$recommends\")"
+done
+grep -q libspeechd <<<"$depends" && problem "the package depends on libspeechd ($depends)"
 
 # Pedantic, with the experimental and informational tags too; only errors and
 # warnings fail, but every tag is shown.

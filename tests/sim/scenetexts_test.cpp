@@ -3,6 +3,7 @@
 
 #include "runsequencer.h"
 #include "scenetexts.h"
+#include "windowlayout.h"
 
 #include <gtest/gtest.h>
 
@@ -149,6 +150,35 @@ INSTANTIATE_TEST_SUITE_P(Scenes, SceneSummary,
             "Neurones excitateurs : 2 et 3. Aucun neurone inhibiteur. Électrode sur l'axone du motoneurone. "
             "Simulation en cours",
             true}));
+
+TEST(VoiceTexts, AControlReachedIsSaidWithItsStateThenItsHintNeverTwice)
+{
+    EXPECT_EQ(reachedSentence("Neurone 2 : inactif", "Neurone : cliquer"),
+        "Neurone 2 : inactif. Neurone : cliquer");
+    EXPECT_EQ(reachedSentence("Effacer l'écran", "Effacer l'écran"), "Effacer l'écran");
+    EXPECT_EQ(reachedSentence("Écran de l'oscilloscope : vide", ""), "Écran de l'oscilloscope : vide");
+}
+
+TEST(VoiceTexts, TheAboutBoxIsReadThroughInItsOrderFromTitleToButton)
+{
+    namespace about = layout::about;
+    const std::string said = aboutBoxSentence();
+    std::size_t at = 0;
+    for (std::string_view part : {about::kWindowTitle, about::kLabel1.text, about::kLabel2.text,
+             about::kStaticText1.text, about::kStaticText2.text, about::kBitBtn1Caption}) {
+        const std::size_t found = said.find(part, at);
+        ASSERT_NE(found, std::string::npos) << part << " in " << said;
+        at = found + part.size();
+    }
+    EXPECT_EQ(at, said.size());
+}
+
+TEST(VoiceTexts, TheVoicesOwnSentencesKeepFrenchTypography)
+{
+    // A no-break space before a colon, as the scene's sentences have, and no plain one.
+    EXPECT_NE(kVoiceUnavailableSentence.find("\u00a0:"), std::string_view::npos);
+    EXPECT_EQ(kVoiceUnavailableSentence.find(" :"), std::string_view::npos);
+}
 
 } // namespace
 } // namespace sim

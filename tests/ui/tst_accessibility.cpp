@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 L'équipe Quelvane
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "announced.h"
 #include "announcer.h"
 #include "frenchtranslation.h"
 #include "scenedescription.h"
@@ -100,14 +101,7 @@ private:
         return nodes;
     }
     // What the announcer said since the last call.
-    QStringList said()
-    {
-        QStringList sentences;
-        for (const QList<QVariant> &args : *spy)
-            sentences << args.at(0).toString();
-        spy->clear();
-        return sentences;
-    }
+    QStringList said() { return takeSaid(*spy); }
 
     std::unique_ptr<QSignalSpy> spy;
 };

@@ -6,20 +6,66 @@
 #include "pictureview.h"
 #include "tformquelvane.h"
 #include "windowfixture.h"
+#include "windowstyle.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+#include <QtGui/private/qguiapplication_p.h>
 #include <QTimer>
 #include <QToolTip>
 
 #include <memory>
+#include <utility>
 
 using sim::ScopePicture;
 using ui::TFormQuelvane;
+
+namespace {
+
+// While it lives, what screen readers are told of the focus: the name of each
+// object said to take it, menu items included, in order. (Qt tells them
+// nothing on a platform without a reader, unless told one listens.)
+class FocusHeard {
+public:
+    FocusHeard()
+    {
+        s_heard = &m_heard;
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+        m_previous = QAccessible::installUpdateHandler(&FocusHeard::record);
+    }
+    ~FocusHeard()
+    {
+        QAccessible::installUpdateHandler(m_previous);
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+        s_heard = nullptr;
+    }
+    FocusHeard(const FocusHeard &) = delete;
+    FocusHeard &operator=(const FocusHeard &) = delete;
+
+    // What was told since the last call.
+    QStringList take() { return std::exchange(m_heard, {}); }
+
+private:
+    static void record(QAccessibleEvent *event)
+    {
+        if (event->type() == QAccessible::Focus && s_heard)
+            *s_heard << event->accessibleInterface()->text(QAccessible::Name);
+    }
+
+    static inline QStringList *s_heard = nullptr;
+    QStringList m_heard;
+    QAccessible::UpdateHandler m_previous = nullptr;
+};
+
+} // namespace
 
 // The simulation window used from the keyboard alone, and the focus ring that
 // shows where the keyboard is.
@@ -37,12 +83,16 @@ private slots:
     void aWholeRunFromTheKeyboardDrawsWhatTheMouseDraws();
     void shiftF10AndTheMenuKeyOpenThePopupAtTheFocusedControl_data();
     void shiftF10AndTheMenuKeyOpenThePopupAtTheFocusedControl();
+    void anEscapeClosingThePopupTellsScreenReadersTheFocusIsBackOnTheControl_data();
+    void anEscapeClosingThePopupTellsScreenReadersTheFocusIsBackOnTheControl();
     void aBarMenuOpenedByItsAltKeyStaysOpenWhenTheAltPressComesLate_data();
     void aBarMenuOpenedByItsAltKeyStaysOpenWhenTheAltPressComesLate();
     void everyKeyIsIgnoredDuringARunAndTheFocusStaysOnTheStartButton();
     void theRingShowsOnlyAfterKeyboardUseAndNeverChangesTheScene();
     void mouseClicksLeaveTheFocusAndTheScreenAsTheyWere();
     void aControlsHintShowsWhenTabBringsTheFocusAndTheNextKeyHidesIt();
+    void theBarShowsItsHighlightedTitleWhileItKeepsTheKeyboardAfterEscape_data();
+    void theBarShowsItsHighlightedTitleWhileItKeepsTheKeyboardAfterEscape();
 
 private:
     QString focused() const
@@ -53,6 +103,15 @@ private:
     void key(Qt::Key k, Qt::KeyboardModifiers modifiers = {})
     {
         QTest::keyClick(form->windowHandle(), k, modifiers);
+    }
+    // The menus of the bar, each by its Alt key: columns letter and menu.
+    static void barMenus()
+    {
+        QTest::addColumn<int>("letter");
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("Alt+F") << int(Qt::Key_F) << "Fichier1";
+        QTest::newRow("Alt+A") << int(Qt::Key_A) << "Affichage1";
+        QTest::newRow("Alt+I") << int(Qt::Key_I) << "Aide2";
     }
     void tabTo(const char *name)
     {
@@ -202,14 +261,43 @@ void KeyboardTest::shiftF10AndTheMenuKeyOpenThePopupAtTheFocusedControl()
     QVERIFY(form->focusRing()->isRingShown());
 }
 
-void KeyboardTest::aBarMenuOpenedByItsAltKeyStaysOpenWhenTheAltPressComesLate_data()
+void KeyboardTest::anEscapeClosingThePopupTellsScreenReadersTheFocusIsBackOnTheControl_data()
 {
+    QTest::addColumn<QString>("control");
     QTest::addColumn<int>("key");
-    QTest::addColumn<QString>("menu");
-    QTest::newRow("Alt+F") << int(Qt::Key_F) << "Fichier1";
-    QTest::newRow("Alt+A") << int(Qt::Key_A) << "Affichage1";
-    QTest::newRow("Alt+I") << int(Qt::Key_I) << "Aide2";
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("arrowKeys");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Shift+F10 on neuron 4, Escape at once")
+        << "Shape4" << int(Qt::Key_F10) << int(Qt::ShiftModifier) << 0 << "Neurone 4";
+    QTest::newRow("Menu on Départ, Escape at once") << "ButDepart" << int(Qt::Key_Menu) << 0 << 0 << "Départ";
+    QTest::newRow("Menu on the electrode, Escape after Up")
+        << "Elect" << int(Qt::Key_Menu) << 0 << 1 << "Électrode";
 }
+
+void KeyboardTest::anEscapeClosingThePopupTellsScreenReadersTheFocusIsBackOnTheControl()
+{
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, arrowKeys);
+    QFETCH(QString, name);
+    tabTo(control.toLatin1().constData());
+    FocusHeard heard;
+    QTest::keyClick(form->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QMenu *popup = form->popupMenu();
+    QTRY_VERIFY(popup->isVisible());
+    for (int i = 0; i < arrowKeys; ++i)
+        QTest::keyClick(popup, Qt::Key_Up);
+    heard.take();
+    QTest::keyClick(popup, Qt::Key_Escape);
+    QTRY_VERIFY(!popup->isVisible());
+    QCOMPARE(focused(), control);
+    // Once, and nothing else: a reader told nothing stays on the window.
+    QCOMPARE(heard.take(), QStringList{name});
+}
+
+void KeyboardTest::aBarMenuOpenedByItsAltKeyStaysOpenWhenTheAltPressComesLate_data() { barMenus(); }
 
 void KeyboardTest::aBarMenuOpenedByItsAltKeyStaysOpenWhenTheAltPressComesLate()
 {
@@ -226,7 +314,7 @@ void KeyboardTest::aBarMenuOpenedByItsAltKeyStaysOpenWhenTheAltPressComesLate()
         QCoreApplication::sendPostedEvents(window, QEvent::KeyPress);
         QCoreApplication::processEvents();
     };
-    QFETCH(int, key);
+    QFETCH(int, letter);
     QFETCH(QString, menu);
     QMenu *opened = nullptr;
     for (QAction *item : form->menuBar()->actions())
@@ -236,7 +324,7 @@ void KeyboardTest::aBarMenuOpenedByItsAltKeyStaysOpenWhenTheAltPressComesLate()
     tabTo("ButDepart");
     pressHeldBack(form->windowHandle(), QKeyCombination(Qt::Key_Alt));
     // The letter's shortcut opens the menu at once; then Alt arrives.
-    pressHeldBack(form->windowHandle(), QKeyCombination(Qt::AltModifier, Qt::Key(key)));
+    pressHeldBack(form->windowHandle(), QKeyCombination(Qt::AltModifier, Qt::Key(letter)));
     QTRY_VERIFY(opened->isVisible());
     letGo(form->windowHandle(), Qt::Key_Alt);
     QVERIFY(opened->isVisible());
@@ -372,6 +460,58 @@ void KeyboardTest::aControlsHintShowsWhenTabBringsTheFocusAndTheNextKeyHidesIt()
     key(Qt::Key_Space);
     QTRY_VERIFY(!QToolTip::isVisible());
     playToEnd();
+}
+
+void KeyboardTest::theBarShowsItsHighlightedTitleWhileItKeepsTheKeyboardAfterEscape_data() { barMenus(); }
+
+void KeyboardTest::theBarShowsItsHighlightedTitleWhileItKeepsTheKeyboardAfterEscape()
+{
+    QFETCH(int, letter);
+    QFETCH(QString, menu);
+    QMenuBar *bar = form->menuBar();
+    // The program's own look, on the bar alone.
+    const auto style = std::make_unique<ui::WindowStyle>();
+    bar->setStyle(style.get());
+    const auto plainStyle = qScopeGuard([bar] { bar->setStyle(nullptr); });
+    QAction *title = nullptr;
+    for (QAction *item : bar->actions())
+        if (item->objectName() == menu)
+            title = item;
+    QVERIFY(title);
+    const QRect titleRect = bar->actionGeometry(title);
+    const QRgb highlight = bar->palette().color(QPalette::Highlight).rgb();
+    const auto highlighted = [&](const QImage &shot, const QRect &r) {
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (shot.pixel(x, y) == highlight)
+                    return true;
+        return false;
+    };
+    tabTo("ButDepart");
+    const QImage plain = bar->grab().toImage();
+    QVERIFY(!highlighted(plain, plain.rect()));
+
+    key(Qt::Key(letter), Qt::AltModifier);
+    QTRY_VERIFY(title->menu()->isVisible());
+    const QImage open = bar->grab().toImage();
+    QVERIFY(highlighted(open, titleRect));
+    // Escape closes the menu; the bar keeps the keyboard and shows it, its
+    // title as it was with the menu open, the rest of the bar untouched.
+    QTest::keyClick(title->menu(), Qt::Key_Escape);
+    QTRY_VERIFY(!title->menu()->isVisible());
+    QVERIFY(bar->hasFocus());
+    const QImage kept = bar->grab().toImage();
+    QCOMPARE(kept.copy(titleRect), open.copy(titleRect));
+    QImage rest = kept, plainRest = plain;
+    for (QImage *shot : {&rest, &plainRest})
+        for (int y = titleRect.top(); y <= titleRect.bottom(); ++y)
+            for (int x = titleRect.left(); x <= titleRect.right(); ++x)
+                shot->setPixel(x, y, 0);
+    QCOMPARE(rest, plainRest);
+    // Escape again gives the keyboard back to the control, and the bar is plain.
+    key(Qt::Key_Escape);
+    QCOMPARE(focused(), QStringLiteral("ButDepart"));
+    QCOMPARE(bar->grab().toImage(), plain);
 }
 
 QTEST_MAIN(KeyboardTest)

@@ -28,6 +28,21 @@ class SoakTest : public QObject {
 private slots:
     void initTestCase() { ui::installFrenchTranslation(*qApp); }
     void randomActionsNeverBreakTheWindow();
+
+private:
+    int pick(int n) { return int(m_random() % unsigned(n)); }
+    void actAtRandom();
+    // What must hold after any action; where names the action for a failure.
+    void checkTheWindow(const QString &where);
+
+    std::mt19937 m_random;
+    // Made once the translation is installed, as the program makes them.
+    std::unique_ptr<ui::TFormQuelvane> m_form;
+    std::unique_ptr<ui::TFormAbout> m_about;
+    QTimer *m_timer = nullptr;
+    QImage m_sceneAtStart; // of the run under way
+    bool m_wasRunning = false;
+    int m_runs = 0;
 };
 
 namespace {
@@ -47,6 +62,24 @@ std::vector<Pixel> wirePixels(sim::Point tip)
     return pixels;
 }
 
+const char *const kMenuItems[] = {"Quitter1", "Effacrelcran1", "Obtenirdelaide1", "Aproposdecelogiciel1",
+    "N2", "Enregistrerlimagedelcran1", "Effacer1", "Aide1", "Quitter2"};
+const std::pair<int, Qt::KeyboardModifiers> kKeys[] = {
+    {Qt::Key_Delete, Qt::NoModifier},
+    {Qt::Key_F4, Qt::AltModifier},
+    {Qt::Key_F1, Qt::NoModifier},
+    {Qt::Key_F1, Qt::ShiftModifier},
+    {Qt::Key_S, Qt::ControlModifier},
+    {Qt::Key_Escape, Qt::NoModifier},
+    {Qt::Key_Return, Qt::NoModifier},
+    {Qt::Key_F, Qt::AltModifier},
+    {Qt::Key_Down, Qt::NoModifier},
+};
+const Qt::MouseButton kButtons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+// The hotspots and the start button, where the action is.
+const char *const kTargets[]
+    = {"Shape1", "Shape2", "Shape3", "Shape4", "Shape5", "Elect", "ButDepart", "ShapeMoton"};
+
 } // namespace
 
 void SoakTest::randomActionsNeverBreakTheWindow()
@@ -57,120 +90,105 @@ void SoakTest::randomActionsNeverBreakTheWindow()
     const int actions = qEnvironmentVariableIsSet("QUELVANE_SOAK_ACTIONS")
         ? qEnvironmentVariableIntValue("QUELVANE_SOAK_ACTIONS")
         : 10000;
-    std::mt19937 random(seed);
-    auto pick = [&](int n) { return int(random() % unsigned(n)); };
-
-    ui::TFormQuelvane form;
-    ui::TFormAbout about;
-    form.setAboutBox(&about);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    auto *timer = form.findChild<QTimer *>(QStringLiteral("Timer"));
+    m_random.seed(seed);
+    m_form = std::make_unique<ui::TFormQuelvane>();
+    m_about = std::make_unique<ui::TFormAbout>();
+    m_form->setAboutBox(m_about.get());
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    m_timer = m_form->findChild<QTimer *>(QStringLiteral("Timer"));
     // The test is the clock: the window's timer is never left to fire.
-    timer->setInterval(24 * 3600 * 1000);
-
-    const std::vector<Pixel> somaWire = wirePixels({279, 224});
-    const std::vector<Pixel> axonWire = wirePixels({333, 224});
-    const QRgb red = qRgb(255, 0, 0);
-    const QRgb white = qRgb(255, 255, 255);
-
-    const char *menuItems[] = {"Quitter1", "Effacrelcran1", "Obtenirdelaide1", "Aproposdecelogiciel1", "N2",
-        "Enregistrerlimagedelcran1", "Effacer1", "Aide1", "Quitter2"};
-    const std::pair<int, Qt::KeyboardModifiers> keys[] = {
-        {Qt::Key_Delete, Qt::NoModifier},
-        {Qt::Key_F4, Qt::AltModifier},
-        {Qt::Key_F1, Qt::NoModifier},
-        {Qt::Key_F1, Qt::ShiftModifier},
-        {Qt::Key_S, Qt::ControlModifier},
-        {Qt::Key_Escape, Qt::NoModifier},
-        {Qt::Key_Return, Qt::NoModifier},
-        {Qt::Key_F, Qt::AltModifier},
-        {Qt::Key_Down, Qt::NoModifier},
-    };
-    const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
-
-    QImage sceneAtStart;
-    bool wasRunning = false;
-    int runs = 0;
+    m_timer->setInterval(24 * 3600 * 1000);
 
     for (int step = 0; step < actions; ++step) {
-        const QString where = QStringLiteral("seed %1, action %2").arg(seed).arg(step);
-        if (!form.isVisible()) {
+        if (!m_form->isVisible()) {
             // A quit command closed it; the learner starts over with the same window.
-            form.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&form));
-            form.activateWindow();
+            m_form->show();
+            QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+            m_form->activateWindow();
         }
-        QWindow *window = form.windowHandle();
-        const QPoint anywhere(pick(form.width()), pick(form.height()));
-        const Qt::MouseButton button = buttons[pick(3)];
-
-        switch (pick(form.run().isRunning() ? 8 : 7)) {
-        case 0:
-        case 1: QTest::mouseClick(window, button, {}, anywhere); break;
-        case 2: {
-            // Aimed at the hotspots and the start button, where the action is.
-            const char *targets[]
-                = {"Shape1", "Shape2", "Shape3", "Shape4", "Shape5", "Elect", "ButDepart", "ShapeMoton"};
-            QWidget *target = form.findChild<QWidget *>(QString::fromLatin1(targets[pick(8)]));
-            QTest::mouseClick(window, button, {}, target->mapTo(&form, target->rect().center()));
-            break;
-        }
-        case 3: QTest::mouseDClick(window, button, {}, anywhere); break;
-        case 4: {
-            const auto &[key, modifiers] = keys[pick(int(std::size(keys)))];
-            QTest::keyClick(window, Qt::Key(key), modifiers);
-            break;
-        }
-        case 5:
-            if (!form.run().isRunning()) {
-                const QString item = QString::fromLatin1(menuItems[pick(int(std::size(menuItems)))]);
-                if (item == QLatin1String("Aproposdecelogiciel1"))
-                    QTimer::singleShot(0, &about, [&about] { QTest::keyClick(&about, Qt::Key_Return); });
-                form.findChild<QAction *>(item)->trigger();
-            }
-            break;
-        case 6: QTest::mouseMove(window, anywhere); break;
-        case 7:
-            for (int ticks = pick(6); ticks > 0 && timer->isActive(); --ticks)
-                form.TimerTimer();
-            break;
-        }
-        if (QWidget *popup = QApplication::activePopupWidget(); popup && pick(2) == 0)
-            popup->close();
-
-        // The invariants.
-        for (int n = 1; n <= 5; ++n) {
-            const int state = form.scene().NeuronState(n);
-            QVERIFY2(state >= 0 && state <= 2, qPrintable(where));
-        }
-        const bool running = form.run().isRunning();
-        QVERIFY2(form.acceptsInput() == !running, qPrintable(where));
-        QVERIFY2(timer->isActive() == running, qPrintable(where));
-
-        const QImage scene = form.findChild<ui::PictureView *>(QStringLiteral("Image1"))->image();
-        auto wireIs = [&](const std::vector<Pixel> &wire, QRgb colour) {
-            return std::all_of(wire.begin(), wire.end(),
-                [&](const Pixel &p) { return scene.pixel(p.first, p.second) == colour; });
-        };
-        const bool atSoma = form.scene().ElectrodeAtSoma();
-        QVERIFY2(
-            wireIs(atSoma ? somaWire : axonWire, red), qPrintable(where + QStringLiteral(": wire missing")));
-        QVERIFY2(
-            wireIs(atSoma ? axonWire : somaWire, white), qPrintable(where + QStringLiteral(": two wires")));
-
-        if (running && !wasRunning) {
-            sceneAtStart = scene;
-            ++runs;
-        }
-        if (!running && wasRunning)
-            QVERIFY2(scene == sceneAtStart, qPrintable(where + QStringLiteral(": the run left a trace")));
-        wasRunning = running;
+        actAtRandom();
+        checkTheWindow(QStringLiteral("seed %1, action %2").arg(seed).arg(step));
+        if (QTest::currentTestFailed())
+            return;
     }
-    qInfo("%d actions, %d runs, seed %u", actions, runs, seed);
-    QVERIFY2(runs > actions / 400, "the random actions started too few runs to mean much");
+    qInfo("%d actions, %d runs, seed %u", actions, m_runs, seed);
+    QVERIFY2(m_runs > actions / 400, "the random actions started too few runs to mean much");
+}
+
+void SoakTest::actAtRandom()
+{
+    QWindow *window = m_form->windowHandle();
+    const QPoint anywhere(pick(m_form->width()), pick(m_form->height()));
+    const Qt::MouseButton button = kButtons[pick(3)];
+
+    switch (pick(m_form->run().isRunning() ? 8 : 7)) {
+    case 0:
+    case 1: QTest::mouseClick(window, button, {}, anywhere); break;
+    case 2: {
+        QWidget *target = m_form->findChild<QWidget *>(QString::fromLatin1(kTargets[pick(8)]));
+        QTest::mouseClick(window, button, {}, target->mapTo(m_form.get(), target->rect().center()));
+        break;
+    }
+    case 3: QTest::mouseDClick(window, button, {}, anywhere); break;
+    case 4: {
+        const auto &[key, modifiers] = kKeys[pick(int(std::size(kKeys)))];
+        QTest::keyClick(window, Qt::Key(key), modifiers);
+        break;
+    }
+    case 5:
+        if (!m_form->run().isRunning()) {
+            const QString item = QString::fromLatin1(kMenuItems[pick(int(std::size(kMenuItems)))]);
+            if (item == QLatin1String("Aproposdecelogiciel1"))
+                QTimer::singleShot(
+                    0, m_about.get(), [this] { QTest::keyClick(m_about.get(), Qt::Key_Return); });
+            m_form->findChild<QAction *>(item)->trigger();
+        }
+        break;
+    case 6: QTest::mouseMove(window, anywhere); break;
+    case 7:
+        for (int ticks = pick(6); ticks > 0 && m_timer->isActive(); --ticks)
+            m_form->TimerTimer();
+        break;
+    }
+    if (QWidget *popup = QApplication::activePopupWidget(); popup && pick(2) == 0)
+        popup->close();
+}
+
+void SoakTest::checkTheWindow(const QString &where)
+{
+    for (int n = 1; n <= 5; ++n) {
+        const int state = m_form->scene().NeuronState(n);
+        QVERIFY2(state >= 0 && state <= 2, qPrintable(where));
+    }
+    const bool running = m_form->run().isRunning();
+    QVERIFY2(m_form->acceptsInput() == !running, qPrintable(where));
+    QVERIFY2(m_timer->isActive() == running, qPrintable(where));
+
+    // One wire, the electrode's, drawn whole.
+    static const std::vector<Pixel> somaWire = wirePixels({279, 224});
+    static const std::vector<Pixel> axonWire = wirePixels({333, 224});
+    const QImage scene = m_form->findChild<ui::PictureView *>(QStringLiteral("Image1"))->image();
+    auto wireIs = [&](const std::vector<Pixel> &wire, QRgb colour) {
+        return std::all_of(wire.begin(), wire.end(),
+            [&](const Pixel &p) { return scene.pixel(p.first, p.second) == colour; });
+    };
+    const bool atSoma = m_form->scene().ElectrodeAtSoma();
+    QVERIFY2(wireIs(atSoma ? somaWire : axonWire, qRgb(255, 0, 0)),
+        qPrintable(where + QStringLiteral(": wire missing")));
+    QVERIFY2(wireIs(atSoma ? axonWire : somaWire, qRgb(255, 255, 255)),
+        qPrintable(where + QStringLiteral(": two wires")));
+
+    // A run leaves the scene as it found it.
+    if (running && !m_wasRunning) {
+        m_sceneAtStart = scene;
+        ++m_runs;
+    }
+    if (!running && m_wasRunning)
+        QVERIFY2(scene == m_sceneAtStart, qPrintable(where + QStringLiteral(": the run left a trace")));
+    m_wasRunning = running;
 }
 
 QTEST_MAIN(SoakTest)

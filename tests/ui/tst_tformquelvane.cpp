@@ -94,6 +94,11 @@ private slots:
 
 private:
     QAction *action(const char *name) const { return component<QAction>(name); }
+    // As natively on Wayland: the window and the box widgets of one window.
+    void holdWindowsIn(QWidget &holder, ui::TFormAbout &about);
+    // Opens the box as its menu item does, and closes it with Return; the
+    // box's native window, or 0 if the window did not hide meanwhile.
+    WId showAboutAndClose(ui::TFormAbout &about);
 };
 
 void FormQuelvaneTest::clientAreaLiesBelowTheMenuBar()
@@ -682,10 +687,35 @@ void FormQuelvaneTest::aboutHidesTheWindowAndBringsItBackUnchanged_data()
     QTest::newRow("held inside another window") << true;
 }
 
+void FormQuelvaneTest::holdWindowsIn(QWidget &holder, ui::TFormAbout &about)
+{
+    form.reset();
+    form = std::make_unique<TFormQuelvane>();
+    holder.resize(1024, 768);
+    form->setParent(&holder, Qt::Widget);
+    about.setParent(&holder, Qt::Widget);
+    about.hide();
+    holder.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&holder));
+    playRunsAtFullSpeed(*form);
+}
+
+WId FormQuelvaneTest::showAboutAndClose(ui::TFormAbout &about)
+{
+    WId boxWindow = 0;
+    QTimer::singleShot(0, this, [&] {
+        QTRY_VERIFY(about.isVisible());
+        if (!form->isVisible())
+            boxWindow = about.window()->winId();
+        QTest::keyClick(&about, Qt::Key_Return);
+    });
+    form->Aproposdecelogiciel1Click();
+    return boxWindow;
+}
+
 void FormQuelvaneTest::aboutHidesTheWindowAndBringsItBackUnchanged()
 {
     QFETCH(bool, heldInside);
-    // As under a window manager: the window and the box are widgets of one window.
     QWidget holder;
     ui::TFormAbout about;
     const auto release = qScopeGuard([&] {
@@ -693,17 +723,8 @@ void FormQuelvaneTest::aboutHidesTheWindowAndBringsItBackUnchanged()
         if (heldInside)
             form->setParent(nullptr);
     });
-    if (heldInside) {
-        form.reset();
-        form = std::make_unique<TFormQuelvane>();
-        holder.resize(1024, 768);
-        form->setParent(&holder, Qt::Widget);
-        about.setParent(&holder, Qt::Widget);
-        about.hide();
-        holder.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&holder));
-        playRunsAtFullSpeed(*form);
-    }
+    if (heldInside)
+        holdWindowsIn(holder, about);
     form->setAboutBox(&about);
     click("Shape1");
     click("Elect");
@@ -716,15 +737,8 @@ void FormQuelvaneTest::aboutHidesTheWindowAndBringsItBackUnchanged()
     // longer be held where the first was put.
     QList<WId> boxWindows;
     for (int round = 0; round < 2; ++round) {
-        bool sawBox = false;
-        QTimer::singleShot(0, this, [&] {
-            QTRY_VERIFY(about.isVisible());
-            sawBox = !form->isVisible();
-            boxWindows << about.window()->winId();
-            QTest::keyClick(&about, Qt::Key_Return);
-        });
-        form->Aproposdecelogiciel1Click();
-        QVERIFY(sawBox);
+        boxWindows << showAboutAndClose(about);
+        QVERIFY(boxWindows.last());
         QVERIFY(form->isVisible());
         QVERIFY(!about.isVisible());
         QCOMPARE(form->scene().NeuronState(1), 1);
@@ -735,7 +749,6 @@ void FormQuelvaneTest::aboutHidesTheWindowAndBringsItBackUnchanged()
         QTRY_COMPARE(QApplication::focusWidget(), electrode);
         QVERIFY(form->focusRing()->isRingShown());
     }
-    QCOMPARE(boxWindows.size(), 2);
     QCOMPARE(boxWindows.last(), boxWindows.first());
 }
 

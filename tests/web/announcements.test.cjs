@@ -9,7 +9,7 @@
 
 const assert = require('node:assert/strict');
 const { describe, test } = require('node:test');
-const { click, freshModuleEachTest, setUp, startButtonEnabled, waitFor } = require('./lib/quelvane.cjs');
+const { advanceClock, click, freshModuleEachTest, setUp, startButtonEnabled } = require('./lib/quelvane.cjs');
 
 const kStart = 'Simulation en cours';
 const kRuns = [
@@ -21,8 +21,9 @@ const kRuns = [
     ['12100', true, 'Résultat : légère dépolarisation enregistrée au niveau du corps cellulaire ; le muscle reste relâché'],
 ];
 
-// Starts a run with start() and gathers every new text of the live region
-// until the run has ended and its result has come.
+// Starts a run with start() and gathers every new text of the live region,
+// tick by tick of the page's clock, which the test holds, until the run has
+// ended and its result has come.
 async function heardDuring(page, start) {
     const heard = [];
     const listen = async () => {
@@ -32,16 +33,17 @@ async function heardDuring(page, start) {
     };
     await start();
     await listen();
-    await waitFor('the run ends and its result is said', async () => {
+    for (let tick = 0; !(await startButtonEnabled(page)); ++tick) {
+        assert.ok(tick < 1000, 'the run ends');
+        await advanceClock(page, 100);
         await listen();
-        return (await startButtonEnabled(page)) && heard.some((t) => t.startsWith('Résultat'));
-    });
+    }
     return heard;
 }
 
 describe('the run in the live region', () => {
     let page;
-    freshModuleEachTest((opened) => ({ page } = opened));
+    freshModuleEachTest((opened) => ({ page } = opened), { driveClock: true });
 
     test('the live region is polite and says nothing at start', async () => {
         const live = await page.evaluate(() => {

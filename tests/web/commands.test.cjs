@@ -3,16 +3,20 @@
 
 // The window's commands on the page, by mouse and keys as a learner gives
 // them: the menus and their French shortcuts, the pop-up, the presses on the
-// scene, the quit commands, the About box, the hints and the cursors.
+// scene, the quit commands, the About box, the hints and the cursors. The
+// page's clock is the test's: a run, and the rest before a hint, last as long
+// as the test makes them.
 
 'use strict';
 
 const assert = require('node:assert/strict');
 const { describe, test } = require('node:test');
+const { engine } = require('./lib/browser.cjs');
 const {
     RED, WHITE, LIME, PURPLE,
-    assertOnScreen, assertSamePicture, box, canvasPixels, click, decodePicture, desktopPicture, differences, musclePixels,
-    freshModuleEachTest, pixel, screenshot, setUp, startButtonEnabled, waitFor, waitForScene,
+    advanceClock, assertOnScreen, assertSamePicture, box, canvasPixels, click, decodePicture, desktopPicture, differences,
+    driveClock, finishRun, musclePixels, freshModuleEachTest, pixel, screenshot, setUp, startButtonEnabled, waitFor,
+    waitForScene,
 } = require('./lib/quelvane.cjs');
 
 const shown = (page, id) => page.evaluate((elementId) => {
@@ -31,7 +35,7 @@ const isScreen = async (page, name) => differences(await scope(page), desktopPic
 
 async function playRun(page) {
     await click(page, 'ButDepart');
-    await waitFor('the run ends', () => startButtonEnabled(page));
+    await finishRun(page);
 }
 
 // A page that is all black: what a quit module leaves.
@@ -68,7 +72,7 @@ const kQuits = [
 
 describe('commands of the window', () => {
     let page;
-    freshModuleEachTest((opened) => ({ page } = opened));
+    freshModuleEachTest((opened) => ({ page } = opened), { driveClock: true });
 
     test('menus show their French captions, access letters and shortcuts, in order', async () => {
         const menus = await page.evaluate(() => {
@@ -180,7 +184,8 @@ describe('commands of the window', () => {
             // A reload starts the module again, from its first state.
             await page.reload({ waitUntil: 'load' });
             await waitForScene(page);
-            assertSamePicture(await canvasPixels(page, 'Oscillo'), desktopPicture('Oscivide'), 'the empty screen after a reload');
+            await driveClock(page);
+            assertSamePicture(await canvasPixels(page, 'Oscillo'), desktopPicture('Oscivide'), `the empty screen after a reload, ${how}`);
         });
     }
 
@@ -260,6 +265,52 @@ describe('commands of the window', () => {
         assert.ok(!(await shown(page, 'PopupMenu1')), 'no pop-up from the menu bar');
     });
 
+    // WebKitGTK (on GTK 4) hands every key to a hidden text field of GTK's
+    // before the page hears it, to learn its editing commands; on Shift+F10 or
+    // the Menu key that field opens its own Cut/Copy/Paste menu, which takes
+    // the keyboard, and once it closes GTK leaves the keyboard with that
+    // field, which keeps the letters and Space from the page until the next
+    // click in it. No event of the page's comes first (no contextmenu event
+    // at all), so no page can keep that menu away: there the first Escape
+    // closes it, and the page's pop-up takes the next.
+    const engineMenus = async () => (page.nativeMenus ? page.nativeMenus() : 0);
+    async function shiftF10ThenEscape() {
+        await page.keyboard.down('Shift');
+        await page.keyboard.press('F10');
+        await page.keyboard.up('Shift');
+        await waitFor('the pop-up shows', () => shown(page, 'PopupMenu1'));
+        assert.equal(await page.evaluate(() => document.activeElement?.id), 'Enregistrerlimagedelcran1');
+        const engineMenu = (await engineMenus()) > 0;
+        if (engineMenu) {
+            await page.keyboard.press('Escape');
+            await waitFor('the engine\'s own menu closes', async () => !(await engineMenus()));
+            assert.ok(await shown(page, 'PopupMenu1'), 'the page\'s pop-up stays open meanwhile');
+        }
+        await page.keyboard.press('Escape');
+        await waitFor('Escape closes the pop-up', async () => !(await shown(page, 'PopupMenu1')));
+        assert.equal(await page.evaluate(() => document.activeElement?.id), 'Shape1', 'the focus back on neuron 1');
+        return engineMenu;
+    }
+    async function spacePressesNeuron1() {
+        await page.keyboard.press('Space');
+        // The next key, whatever the one before did.
+        await page.keyboard.press('Escape');
+        return (await page.evaluate(() => window.quelvane.state().neuronStates))[0] === 1;
+    }
+    test('Shift+F10 opens the pop-up on its first item; Escape closes it, and the keys reach the window again', async () => {
+        const engineMenu = await shiftF10ThenEscape();
+        if (!engineMenu)
+            assert.ok(await spacePressesNeuron1(), 'Space presses neuron 1');
+    });
+    if (engine() === 'webkit') {
+        test('Shift+F10 opens no menu of the engine\'s own, and leaves the keyboard with the page', {
+            todo: 'WebKitGTK opens its own Cut/Copy/Paste menu as well, which no page can keep away',
+        }, async () => {
+            assert.equal(await shiftF10ThenEscape(), false, 'no menu of the engine\'s own');
+            assert.ok(await spacePressesNeuron1(), 'Space presses neuron 1');
+        });
+    }
+
     test('the About box hides the window, takes Enter and Space but not Escape, and brings the window back unchanged', async () => {
         await setUp(page, '11120', false);
         await playRun(page);
@@ -320,7 +371,9 @@ describe('commands of the window', () => {
             await page.mouse.move(x, y);
             const cursorThere = await page.evaluate(([px, py]) => getComputedStyle(document.elementFromPoint(px, py)).cursor, [x, y]);
             assert.match(cursorThere, cursor, `${id} cursor`);
-            await waitFor(`the hint of ${id} shows`, () => shown(page, 'hint'));
+            assert.ok(!(await shown(page, 'hint')), `no hint of ${id} before the pointer has rested`);
+            await advanceClock(page, 700);
+            assert.ok(await shown(page, 'hint'), `the hint of ${id} once the pointer has rested`);
             assert.equal(await page.evaluate(() => document.getElementById('hint').textContent), hint, `${id} hint`);
         }
     });
@@ -335,11 +388,12 @@ describe('commands of the window', () => {
         assert.ok(!(await startButtonEnabled(page)), 'the run was still going when the cursor was read');
         assert.match(cursor, /^(default|auto)$/);
         // The run lasts longer than the pointer has to rest for a hint.
-        let hinted = false;
-        await waitFor('the run ends', async () => {
-            hinted = hinted || await shown(page, 'hint');
-            return startButtonEnabled(page);
-        });
-        assert.ok(!hinted, 'a hint showed during the run');
+        let ticks = 0;
+        for (; !(await startButtonEnabled(page)); ++ticks) {
+            assert.ok(!(await shown(page, 'hint')), `a hint showed during the run, ${ticks * 100} ms in`);
+            await advanceClock(page, 100);
+        }
+        assert.ok(ticks * 100 > 700, `the run outlasts the rest before a hint (${ticks * 100} ms)`);
+        assert.ok(!(await shown(page, 'hint')), 'a hint showed as the run ended');
     });
 });

@@ -4,7 +4,8 @@
 // The page under forced colours (Windows' high contrast), emulated: the
 // browser paints the page in the system's few colours and drops shadows. The
 // focus ring still shows, over the white scene as over the window, and the
-// pictures, the legend and a menu's highlight keep their colours.
+// pictures, the legend and a menu's highlight keep their colours. Under
+// chromium's automatic dark mode the page shows as it does without.
 
 'use strict';
 
@@ -12,8 +13,10 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
 const { describe, test } = require('node:test');
-const { artifactsDir } = require('./lib/browser.cjs');
-const { LIME, PURPLE, WHITE, box, browserForBlock, canvasPixels, decodePicture, openModule, pixel, setUp } = require('./lib/quelvane.cjs');
+const { artifactsDir, launch } = require('./lib/browser.cjs');
+const {
+    LIME, PURPLE, WHITE, box, browserForBlock, canvasPixels, decodePicture, differences, openModule, pixel, setUp,
+} = require('./lib/quelvane.cjs');
 
 async function shot(page, name) {
     const bytes = await page.screenshot({ type: 'png' });
@@ -112,4 +115,58 @@ describe('forced colours', () => {
             }
         });
     }
+});
+
+// Chromium's automatic dark mode for web pages, as a phone in its dark theme
+// has it: every page that does not say it is light only is recoloured, the
+// white scene's panel and the inactive neuron's disc turned black and the
+// buttons inverted. (With the system in its light theme the same switch
+// recolours every page, whatever it says: Chromium lets no page out there.)
+describe('automatic dark mode', () => {
+    const kDarkMode = ['--enable-features=WebContentsForceDark', '--force-dark-mode'];
+    const kSize = { width: 800, height: 600 };
+
+    // The window with a neuron of each state, the pop-up open over it from
+    // the keyboard, so that its focus ring and highlight show too.
+    async function look(browser, name) {
+        const { page, consoleErrors } = await openModule(browser, kSize);
+        try {
+            await setUp(page, '12000', false);
+            await page.mouse.move(0, 0);
+            await page.keyboard.down('Shift');
+            await page.keyboard.press('F10');
+            await page.keyboard.up('Shift');
+            const picture = await shot(page, name);
+            assert.deepEqual(consoleErrors, []);
+            return { page, picture };
+        } catch (error) {
+            await page.close();
+            throw error;
+        }
+    }
+
+    test('the page is light only: every pixel as without the dark mode', async () => {
+        const plainBrowser = await launch();
+        const darkBrowser = await launch({ extraArgs: kDarkMode });
+        try {
+            // The switch is on: a page that says nothing of its colours is
+            // recoloured, its white turned dark.
+            const blank = await darkBrowser.newPage();
+            await blank.setViewport({ width: 100, height: 100 });
+            await blank.setContent('<!DOCTYPE html><html><body style="margin: 0; background: #fff"></body></html>');
+            const recoloured = await decodePicture(blank, await blank.screenshot({ type: 'png' }));
+            assert.notDeepEqual(pixel(recoloured, 50, 50), WHITE, 'chromium recolours a page that says nothing');
+            await blank.close();
+
+            const plain = await look(plainBrowser, 'dark-mode-off');
+            const dark = await look(darkBrowser, 'dark-mode-on');
+            const { count, first } = differences(dark.picture, plain.picture);
+            assert.equal(count, 0, `${count} pixels differ in the dark mode, first ${first.join('; ')}`);
+            await plain.page.close();
+            await dark.page.close();
+        } finally {
+            await plainBrowser.close();
+            await darkBrowser.close();
+        }
+    });
 });

@@ -3,7 +3,9 @@
 
 // The page inside another page's frame, as a school portal embeds it: the
 // keyboard is in the portal's search field, and one click on the module hands
-// it to the module's frame, so that Tab and Suppr act at once.
+// it to the module's frame, on neuron 1, so that Space, Tab and Suppr act at
+// once; and on the page itself, a click on the backdrop or a label leaves the
+// keyboard where it was.
 
 'use strict';
 
@@ -13,7 +15,7 @@ const os = require('node:os');
 const path = require('node:path');
 const { after, before, describe, test } = require('node:test');
 const { artifactsDir, launch, open, pageUrl } = require('./lib/browser.cjs');
-const { waitFor } = require('./lib/quelvane.cjs');
+const { box, click, openModule, waitFor } = require('./lib/quelvane.cjs');
 
 describe('in a frame', () => {
     let browser, dir, portal;
@@ -32,9 +34,11 @@ describe('in a frame', () => {
         fs.rmSync(dir, { recursive: true, force: true });
     });
 
-    // A hotspot and a button: both keep the focus where it is when pressed.
-    for (const [what, id] of [['a neuron', 'Shape1'], ['the clear-screen button', 'ButEffacer']]) {
-        test(`a click on ${what} gives the frame the keyboard: Tab, Space and Suppr act at once`, async () => {
+    // A hotspot, a button, a label and the backdrop: none takes the focus
+    // itself when pressed. (id null: the frame's corner, on the backdrop.)
+    for (const [what, id] of [['a neuron', 'Shape1'], ['the clear-screen button', 'ButEffacer'], ['a label', 'Label8'],
+        ['the backdrop', null]]) {
+        test(`a click on ${what} gives the frame the keyboard, on neuron 1: Space, Tab and Suppr act at once`, async () => {
             const { page, consoleErrors } = await open(browser, `file://${portal}`, { width: 800, height: 600 });
             try {
                 await waitFor('the search field has the keyboard', () =>
@@ -52,26 +56,55 @@ describe('in a frame', () => {
                     const r = document.getElementById('module').getBoundingClientRect();
                     return [r.x + 2, r.y + 2]; // inside the frame's border
                 });
-                const target = await frame.evaluate((name) => {
+                const target = id ? await frame.evaluate((name) => {
                     const r = document.getElementById(name).getBoundingClientRect();
                     return [r.x + r.width / 2, r.y + r.height / 2];
-                }, id);
+                }, id) : [3, 3];
                 await page.mouse.click(offset[0] + target[0], offset[1] + target[1]);
-                await page.keyboard.press('Tab');
-                await waitFor('Tab reaches neuron 1 in the frame', () =>
+                await waitFor('neuron 1 in the frame has the keyboard', () =>
                     frame.evaluate(() => document.activeElement?.id === 'Shape1'));
                 const before = (await frame.evaluate(() => window.quelvane.state())).neuronStates[0];
                 await page.keyboard.press('Space');
                 await waitFor('Space presses neuron 1', async () =>
                     (await frame.evaluate(() => window.quelvane.state())).neuronStates[0] === (before + 1) % 3);
+                await page.keyboard.press('Tab');
+                await waitFor('Tab reaches neuron 2', () => frame.evaluate(() => document.activeElement?.id === 'Shape2'));
                 await page.keyboard.press('Delete');
-                assert.deepEqual(await frame.evaluate(() => window.keysHeard), ['Tab', ' ', 'Delete']);
+                assert.deepEqual(await frame.evaluate(() => window.keysHeard), [' ', 'Tab', 'Delete']);
                 assert.equal(await page.evaluate(() => document.getElementById('search').value), '', 'nothing typed in the search field');
-                fs.writeFileSync(path.join(artifactsDir(), `frame-${id}.png`), await page.screenshot({ type: 'png' }));
+                fs.writeFileSync(path.join(artifactsDir(), `frame-${id || 'backdrop'}.png`), await page.screenshot({ type: 'png' }));
                 assert.deepEqual(consoleErrors, []);
             } finally {
                 await page.close();
             }
         });
     }
+});
+
+describe('on the page itself', () => {
+    let browser;
+    before(async () => {
+        browser = await launch();
+    });
+    after(async () => {
+        await browser?.close();
+    });
+
+    test('a click on the backdrop or a label leaves the keyboard where it was: the next Space acts on it', async () => {
+        const { page, consoleErrors } = await openModule(browser);
+        try {
+            const state = () => page.evaluate(() => window.quelvane.state().neuronStates);
+            const form = await box(page, 'FormQuelvane');
+            await page.mouse.click(form.x / 2, form.y + form.height / 2);
+            await page.keyboard.press('Space');
+            assert.deepEqual(await state(), [1, 0, 0, 0, 0], 'Space after a click on the backdrop presses neuron 1');
+            await page.keyboard.press('Tab');
+            await click(page, 'Label8');
+            await page.keyboard.press('Space');
+            assert.deepEqual(await state(), [1, 1, 0, 0, 0], 'Space after a click on a label presses neuron 2, which had the keyboard');
+            assert.deepEqual(consoleErrors, []);
+        } finally {
+            await page.close();
+        }
+    });
 });

@@ -4,7 +4,8 @@
 // The page for keyboard and screen-reader users: axe-core finds no fault in
 // any of its states, Tab goes through the controls in the desktop window's
 // order, the menus open by their access letters, and a whole run can be set
-// up and played with keys alone.
+// up and played with keys alone. The page's clock is the test's: a run lasts
+// until the test has looked at it.
 
 'use strict';
 
@@ -12,8 +13,8 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const { describe, test } = require('node:test');
 const {
-    LIME, PURPLE, assertSamePicture, canvasPixels, click, desktopPicture, musclePixels, freshModuleEachTest, pixel,
-    startButtonEnabled, waitFor,
+    LIME, PURPLE, assertSamePicture, canvasPixels, click, desktopPicture, finishRun, musclePixels, freshModuleEachTest,
+    pixel, startButtonEnabled, waitFor,
 } = require('./lib/quelvane.cjs');
 
 // The scene in reading order, what a run shows, then the window's buttons: the
@@ -53,7 +54,7 @@ const focused = (page) => page.evaluate(() => document.activeElement?.id || docu
 
 describe('keyboard and screen readers', () => {
     let page;
-    freshModuleEachTest((opened) => ({ page } = opened));
+    freshModuleEachTest((opened) => ({ page } = opened), { driveClock: true });
 
     test('axe-core reports no violation: at start, during and after a run, in the menus, the pop-up and the About box', async () => {
         const found = {};
@@ -63,7 +64,7 @@ describe('keyboard and screen readers', () => {
         await click(page, 'Shape2');
         await click(page, 'ButDepart');
         found['during a run'] = await axeViolations(page);
-        await waitFor('the run ends', () => startButtonEnabled(page));
+        await finishRun(page);
         found['after a run'] = await axeViolations(page);
         await click(page, 'Affichage1');
         found['with a menu open'] = await axeViolations(page);
@@ -142,7 +143,7 @@ describe('keyboard and screen readers', () => {
             getComputedStyle(document.getElementById(i)).visibility !== 'hidden', id);
         await click(page, 'Shape1');
         await click(page, 'ButDepart');
-        await waitFor('the run ends', () => startButtonEnabled(page));
+        await finishRun(page);
         assertSamePicture(await canvasPixels(page, 'Oscillo'), desktopPicture('Osci1'), 'Osci1 after the run');
         await alt('KeyA');
         assert.ok(await visible('Effacrelcran1'), 'Alt+A opens Affichage');
@@ -196,7 +197,7 @@ describe('keyboard and screen readers', () => {
         assert.equal(await focused(page), 'ButDepart');
         await page.keyboard.press('Enter');
         assert.ok(!(await startButtonEnabled(page)), 'Enter on the start button starts a run');
-        await waitFor('the run ends', () => startButtonEnabled(page));
+        await finishRun(page);
         assertSamePicture(await canvasPixels(page, 'Oscillo'), desktopPicture('Osci3'), 'Osci3 after the keyboard run');
         assert.equal((await musclePixels(page)).front, 'MuscleCont');
         assertSamePicture(await canvasPixels(page, 'Image1'), scene, 'scene after the keyboard run');

@@ -5,13 +5,14 @@
 // accessibility tree: the controls are buttons named for what they are, the
 // neurons' and the electrode's names with their states, which follow the
 // scene, each press says what it changed, and the muscle and the oscilloscope
-// say what they show.
+// say what they show. The page's clock is the test's, so that what is read
+// during a run is read during the run.
 
 'use strict';
 
 const assert = require('node:assert/strict');
 const { describe, test } = require('node:test');
-const { click, freshModuleEachTest, startButtonEnabled, waitFor } = require('./lib/quelvane.cjs');
+const { click, finishRun, freshModuleEachTest } = require('./lib/quelvane.cjs');
 
 // The browser's accessible node of an element: role, name, description...
 async function node(page, id) {
@@ -41,7 +42,7 @@ const kControls = [
 
 describe('names and states for screen readers', () => {
     let page;
-    freshModuleEachTest((opened) => ({ page } = opened));
+    freshModuleEachTest((opened) => ({ page } = opened), { driveClock: true });
 
     test('the controls are buttons named for what they are', async () => {
         for (const [id, name, description, pressable] of kControls) {
@@ -90,7 +91,7 @@ describe('names and states for screen readers', () => {
         for (const n of ['Shape1', 'Shape2', 'Shape3'])
             await click(page, n);
         await click(page, 'ButDepart');
-        await waitFor('the run ends', () => startButtonEnabled(page));
+        await finishRun(page);
         assert.equal((await muscle()).name, 'Muscle contracté');
         const atSoma = 'Écran de l\'oscilloscope : potentiel d\'action enregistré au niveau du corps cellulaire';
         assert.equal((await screen()).name, atSoma);
@@ -102,7 +103,7 @@ describe('names and states for screen readers', () => {
         assert.equal(await said(page), 'Écran de l\'oscilloscope effacé');
         await click(page, 'ButDepart');
         assert.equal((await muscle()).name, 'Muscle relâché', 'the next run starts with the muscle relaxed');
-        await waitFor('the run ends', () => startButtonEnabled(page));
+        await finishRun(page);
         assert.equal((await screen()).name,
             'Écran de l\'oscilloscope : potentiel d\'action enregistré au niveau de l\'axone');
     });
@@ -118,7 +119,7 @@ describe('names and states for screen readers', () => {
         await page.keyboard.press('F2');
         const scene = 'Neurones excitateurs : 1 et 3. Neurone inhibiteur : 2. Électrode sur l\'axone du motoneurone. ';
         assert.equal(await said(page), scene + 'Simulation en cours');
-        await waitFor('the run ends', () => startButtonEnabled(page));
+        await finishRun(page);
         await click(page, 'ButEffacer');
         await page.keyboard.press('F2');
         assert.equal(await said(page), scene + 'Dernier résultat : aucune variation du potentiel de membrane '

@@ -6,6 +6,8 @@
 // PDF drawn at 96 dots per inch by poppler's pdftoppm and looked at. The
 // module is whole on one page, at its own size, in its own colours, on white,
 // whether or not the print dialog's "background graphics" is ticked.
+//
+// needs: pdftoppm pdfinfo (poppler-utils), which run.sh asks for.
 
 'use strict';
 
@@ -16,16 +18,6 @@ const path = require('node:path');
 const { after, before, describe, test } = require('node:test');
 const { artifactsDir, launch } = require('./lib/browser.cjs');
 const { LIME, PURPLE, box, canvasPixels, openModule, pixel, setUp } = require('./lib/quelvane.cjs');
-
-function found(tool) {
-    try {
-        execFileSync(tool, ['-v'], { stdio: 'ignore' });
-        return true;
-    } catch {
-        return false;
-    }
-}
-const missing = !found('pdftoppm') && 'pdftoppm is not installed (poppler-utils; ./dev test installs it)';
 
 // A binary PPM file, as pdftoppm writes it, in RGBA as a canvas gives it.
 function readPpm(file) {
@@ -57,7 +49,7 @@ function inkBox(image) {
     return { x: left, y: top, width: right - left + 1, height: bottom - top + 1 };
 }
 
-describe('printed', { skip: missing }, () => {
+describe('printed', () => {
     let browser, opened;
     before(async () => {
         browser = await launch();

@@ -2,9 +2,10 @@
 # SPDX-FileCopyrightText: 2026 L'équipe Quelvane
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one file of browser tests under node's test runner, once what it needs
-# is there: node, the system's browser of QUELVANE_ENGINE, the drivers and the
-# page. What is missing is said, and the test skipped (a missing page fails
-# the web-page step itself).
+# is there: node, the system's browser of QUELVANE_ENGINE, the drivers, the
+# page, and the programs the file names on a line "// needs: PROGRAM...".
+# What is missing is said, and the test skipped, or failed under ./dev test
+# (see ../needs.sh; a missing page fails the web-page step itself).
 #   run.sh NAME.test.cjs
 set -uo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -20,6 +21,8 @@ webkit)
         skip "not installed: WebKitGTK for Python (python3-gi, gir1.2-webkit-6.0)"
     ;;
 esac
+# shellcheck disable=SC2046 # one word a program
+needs $(sed -n 's|^// needs: \([^(]*\).*|\1|p' "$1")
 [ -d "${NODE_PATH%%:*}/puppeteer-core" ] ||
     skip "the browser tests' drivers are not installed in ${NODE_PATH%%:*} (./dev test installs them with npm ci)"
 [ -f "$QUELVANE_WEB_PAGE" ] || skip "the page $QUELVANE_WEB_PAGE was not built (see the web-page test)"

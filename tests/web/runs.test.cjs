@@ -4,7 +4,8 @@
 // The desktop program's run table, played on the page by clicks: for each
 // configuration the oscilloscope screen and the muscle equal the desktop
 // program's pictures, the scene comes back pixel for pixel, and the window
-// takes no input while the run goes on.
+// takes no input while the run goes on. The page's clock is the test's: the
+// run waits for the input thrown at it, however busy the machine.
 
 'use strict';
 
@@ -12,8 +13,8 @@ const assert = require('node:assert/strict');
 const { after, describe, test } = require('node:test');
 const { launch } = require('./lib/browser.cjs');
 const {
-    assertSamePicture, box, canvasPixels, click, desktopPicture, differences, musclePixels, openModule, setUp,
-    waitFor,
+    advanceClock, assertSamePicture, box, canvasPixels, click, desktopPicture, differences, finishRun, musclePixels,
+    openModule, setUp,
 } = require('./lib/quelvane.cjs');
 
 // states: presses per neuron (1 excitatory, 2 inhibitory); the screen the run
@@ -47,8 +48,7 @@ const running = (page) => page.evaluate(() => {
     return !!button && (button.disabled || button.getAttribute('aria-disabled') === 'true');
 });
 
-// Where the input goes: the middle of each component, found before the run
-// so that all of it comes at once, as fast as the engine takes it.
+// Where the input goes: the middle of each component, found before the run.
 async function targetsOf(page) {
     const targets = {};
     for (const id of ['Shape1', 'Shape2', 'Shape3', 'Shape5', 'Elect', 'ButDepart', 'ButEffacer', 'ButSortir', 'Fichier1']) {
@@ -83,28 +83,24 @@ async function noMenuOrHintShows(page) {
     }) && !document.querySelector('#MainMenu1 [aria-expanded="true"]'));
 }
 
-// One attempt at a whole run with input thrown at it; false when the machine
-// was too slow for the input to land before the run ended, which proves
-// nothing either way.
+// A whole run with input thrown at it, between its start and its first tick,
+// and again once the trace shows.
 async function playWithInput(page, emptyScope) {
     const targets = await targetsOf(page);
     await click(page, 'ButDepart');
     assert.ok(await running(page), 'the start button is disabled as the run starts');
     await tryEverything(page, targets);
-    if (!(await running(page)))
-        return false;
+    assert.ok(await running(page), 'the run is still going, its clock stopped');
     assert.ok(await noMenuOrHintShows(page), 'no menu, pop-up, hint or About box opened during the run');
     // The trace shows before the run ends; a clear then must not take it away.
-    await waitFor('the trace shows', async () =>
-        !(await running(page)) || differences(await canvasPixels(page, 'Oscillo'), emptyScope).count > 0);
-    if (!(await running(page)))
-        return false;
+    while (differences(await canvasPixels(page, 'Oscillo'), emptyScope).count === 0) {
+        assert.ok(await running(page), 'the trace shows before the run ends');
+        await advanceClock(page, 100);
+    }
+    assert.ok(await running(page), 'the trace shows before the run ends');
     await click(page, 'ButEffacer');
     await page.keyboard.press('Delete');
-    if (!(await running(page)))
-        return false;
-    await waitFor('the run ends', async () => !(await running(page)));
-    return true;
+    await finishRun(page);
 }
 
 // Runs go side by side, each in a browser of its own: a tab behind another is
@@ -130,36 +126,30 @@ describe('a run played on the page', { concurrency: kBrowsers }, () => {
         test(name, async () => {
             const emptyScope = desktopPicture('Oscivide');
             const browser = await takeBrowser();
-            let played = false;
-            for (let attempt = 0; attempt < 3 && !played; ++attempt) {
-                const { page, consoleErrors } = await openModule(browser);
-                try {
-                    await setUp(page, run.states, run.soma);
-                    const scene = await canvasPixels(page, 'Image1');
-                    played = await playWithInput(page, emptyScope);
-                    if (!played)
-                        continue;
-                    assertSamePicture(await canvasPixels(page, 'Image1'), scene, `scene after ${run.states}`);
-                    assertSamePicture(await canvasPixels(page, 'Oscillo'), desktopPicture(run.scope), run.scope);
-                    const muscle = await musclePixels(page);
-                    const shown = run.fires ? 'MuscleCont' : 'MuscleRel';
-                    assert.equal(muscle.front, shown);
-                    assertSamePicture(muscle.image, desktopPicture(shown), shown);
-                    assert.ok(await noMenuOrHintShows(page), 'nothing opened by the input of the run');
+            const { page, consoleErrors } = await openModule(browser, { driveClock: true });
+            try {
+                await setUp(page, run.states, run.soma);
+                const scene = await canvasPixels(page, 'Image1');
+                await playWithInput(page, emptyScope);
+                assertSamePicture(await canvasPixels(page, 'Image1'), scene, `${name}, scene after`);
+                assertSamePicture(await canvasPixels(page, 'Oscillo'), desktopPicture(run.scope), `${name}, ${run.scope}`);
+                const muscle = await musclePixels(page);
+                const shown = run.fires ? 'MuscleCont' : 'MuscleRel';
+                assert.equal(muscle.front, shown);
+                assertSamePicture(muscle.image, desktopPicture(shown), `${name}, ${shown}`);
+                assert.ok(await noMenuOrHintShows(page), 'nothing opened by the input of the run');
 
-                    // The next run starts with the muscle relaxed and the old trace still shown.
-                    await click(page, 'ButDepart');
-                    assert.equal((await musclePixels(page)).front, 'MuscleRel');
-                    assertSamePicture(await canvasPixels(page, 'Oscillo'), desktopPicture(run.scope), `${run.scope} at the next start`);
-                    await waitFor('the second run ends', async () => !(await running(page)));
-                    assertSamePicture(await canvasPixels(page, 'Image1'), scene, `scene after a second run of ${run.states}`);
-                    assert.deepEqual(consoleErrors, []);
-                } finally {
-                    await page.close();
-                }
+                // The next run starts with the muscle relaxed and the old trace still shown.
+                await click(page, 'ButDepart');
+                assert.equal((await musclePixels(page)).front, 'MuscleRel');
+                assertSamePicture(await canvasPixels(page, 'Oscillo'), desktopPicture(run.scope), `${name}, ${run.scope} at the next start`);
+                await finishRun(page);
+                assertSamePicture(await canvasPixels(page, 'Image1'), scene, `${name}, scene after a second run`);
+                assert.deepEqual(consoleErrors, []);
+            } finally {
+                await page.close();
+                idle.push(browser);
             }
-            idle.push(browser);
-            assert.ok(played, 'the input never landed during the run in three tries (machine too slow?)');
         });
     }
 });

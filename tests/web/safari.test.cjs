@@ -56,6 +56,8 @@ const kStyle = [
 const kGuarded = [
     ['the resolution media feature (Safari 16), with Safari\'s -webkit-device-pixel-ratio', 'script',
         /\(resolution:/, /-webkit-device-pixel-ratio/],
+    ['AudioContext (Safari 14.1), with the webkitAudioContext of the Safari before it', 'script',
+        /\bAudioContext\b/, /\bwebkitAudioContext\b/],
     [':focus-visible (Safari 15.4), with a ring on :focus where it is missing', 'style',
         /:focus-visible/, /@supports not selector\(:focus-visible\)\s*\{[^}]*:focus\s*\{[^}]*box-shadow/],
 ];

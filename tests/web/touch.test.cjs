@@ -3,8 +3,9 @@
 
 // The page on a touch tablet (emulated: a mobile viewport with touch events):
 // taps press, a long press opens the pop-up menu at the finger and shows the
-// hint while the finger rests, menu items are tall enough for a finger, and
-// in portrait the whole module shows.
+// hint while the finger rests, on a phone held either way too, menu items are
+// tall enough for a finger, and in portrait the whole module shows. The
+// page's clock is the test's: a press is long because the test says so.
 
 'use strict';
 
@@ -13,11 +14,9 @@ const fs = require('node:fs');
 const path = require('node:path');
 const { describe, test } = require('node:test');
 const { artifactsDir } = require('./lib/browser.cjs');
-const { box, browserForBlock, openModule, startButtonEnabled, waitFor } = require('./lib/quelvane.cjs');
+const { advanceClock, box, browserForBlock, finishRun, openModule, waitFor } = require('./lib/quelvane.cjs');
 
-const kTablet = { width: 1024, height: 768, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
-
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+const kTablet = { width: 1024, height: 768, deviceScaleFactor: 2, isMobile: true, hasTouch: true, driveClock: true };
 
 async function centre(page, id) {
     const r = await box(page, id);
@@ -34,11 +33,22 @@ const shownHint = (page) => page.evaluate(() => {
 
 const menuShown = (page, id) => page.evaluate((menuId) => !document.getElementById(menuId).hidden, id);
 
+// A finger held as long as the page's long press (500 ms of its clock), then
+// lifted; done once the click the browser ends it in has come, which a test
+// of what the press left must wait for.
 async function longPress(page, [x, y], whileHeld = async () => {}) {
+    const clicks = await page.evaluate(() => {
+        if (!('clicksHeard' in window)) {
+            window.clicksHeard = 0;
+            window.addEventListener('click', () => ++window.clicksHeard, true);
+        }
+        return window.clicksHeard;
+    });
     await page.touchscreen.touchStart(x, y);
-    await sleep(800);
+    await advanceClock(page, 500);
     await whileHeld();
     await page.touchscreen.touchEnd();
+    await waitFor('the click the press ends in', () => page.evaluate((n) => window.clicksHeard > n, clicks));
 }
 
 describe('touch', () => {
@@ -58,7 +68,7 @@ describe('touch', () => {
             await waitFor('the electrode moves to the axon', async () => !(await state(page)).electrodeAtSoma);
             await page.touchscreen.tap(...await centre(page, 'ButDepart'));
             await waitFor('a run starts', async () => (await state(page)).running);
-            await waitFor('the run ends', () => startButtonEnabled(page));
+            await finishRun(page);
             assert.deepEqual(consoleErrors, []);
         } finally {
             await page.close();
@@ -86,13 +96,13 @@ describe('touch', () => {
                     (menu.y < at[1] && Math.abs(menu.y + menu.height - form.y - form.height) <= 1)),
                 `the pop-up menu at the finger (${menu.x}, ${menu.y}), not (${at})`);
                 fs.writeFileSync(path.join(artifactsDir(), `touch-popup-${id}.png`), await page.screenshot({ type: 'png' }));
-                await sleep(300);
+                // A tap elsewhere closes the menu, and does nothing else; what
+                // the long press might have done came before.
+                await page.touchscreen.tap(...await centre(page, 'Label8'));
+                await waitFor('the pop-up menu closes', async () => !(await menuShown(page, 'PopupMenu1')));
                 const after = await state(page);
                 assert.deepEqual(after.neuronStates, [0, 0, 0, 0, 0], 'no neuron changed');
                 assert.ok(!after.running, 'no run started');
-                // A tap elsewhere closes the menu, and does nothing else.
-                await page.touchscreen.tap(...await centre(page, 'Label8'));
-                await waitFor('the pop-up menu closes', async () => !(await menuShown(page, 'PopupMenu1')));
             }
             // A tap on an item chooses it: the submenu, then « Effacer ».
             await longPress(page, await centre(page, 'Image1'));
@@ -106,16 +116,44 @@ describe('touch', () => {
         }
     });
 
+    // A phone, 360 x 640 CSS pixels at 3 screen pixels each, held either way.
+    // The pop-up opens under the finger, moved up to fit the window where
+    // it would reach below it: the finger may then lie on one of its items.
+    for (const [how, width, height] of [['portrait', 360, 640], ['landscape', 640, 360]]) {
+        test(`a phone in ${how}: a long press opens the pop-up menu, which stays open once the finger lifts`, async () => {
+            const { page, consoleErrors } = await openModule(browser(),
+                { width, height, deviceScaleFactor: 3, isMobile: true, hasTouch: true, driveClock: true });
+            try {
+                for (const id of ['Shape3', 'Shape5', 'Image1', 'ButDepart']) {
+                    await longPress(page, await centre(page, id));
+                    assert.ok(await menuShown(page, 'PopupMenu1'), `the pop-up menu opens after a long press on ${id}`);
+                    // The click the press ends in comes before the tap that follows.
+                    await page.touchscreen.tap(...await centre(page, 'Label8'));
+                    await waitFor('the pop-up menu closes', async () => !(await menuShown(page, 'PopupMenu1')));
+                }
+                const after = await state(page);
+                assert.deepEqual(after.neuronStates, [0, 0, 0, 0, 0], 'no neuron changed');
+                assert.ok(!after.running, 'no run started');
+                fs.writeFileSync(path.join(artifactsDir(), `touch-phone-${how}.png`), await page.screenshot({ type: 'png' }));
+                assert.deepEqual(consoleErrors, []);
+            } finally {
+                await page.close();
+            }
+        });
+    }
+
     test('a finger that moves on, scrolling, presses nothing and opens nothing', async () => {
         const { page } = await openModule(browser(), kTablet);
         try {
             const [x, y] = await centre(page, 'Shape4');
             await page.touchscreen.touchStart(x, y);
             await page.touchscreen.touchMove(x + 40, y + 40);
-            await sleep(700);
+            await advanceClock(page, 700);
             await page.touchscreen.touchEnd();
-            await sleep(200);
-            assert.deepEqual((await state(page)).neuronStates, [0, 0, 0, 0, 0]);
+            // What it might have done came before the tap that follows.
+            await page.touchscreen.tap(...await centre(page, 'Shape1'));
+            await waitFor('the tap presses neuron 1', async () => (await state(page)).neuronStates[0] === 1);
+            assert.deepEqual((await state(page)).neuronStates, [1, 0, 0, 0, 0]);
             assert.ok(!(await menuShown(page, 'PopupMenu1')));
             assert.equal(await shownHint(page), null);
         } finally {

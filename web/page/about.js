@@ -37,6 +37,7 @@ function pageAbout(layout, state, m) {
         state.aboutShown = true;
         m.fit.fit();
         ok.focus({ preventScroll: true });
+        m.voice.speak(layout.texts.aboutBox);
     }
     function closeAbout() {
         if (!state.aboutShown)

@@ -95,123 +95,152 @@ function pageComponents(layout, m) {
         return e;
     }
 
+    // A box of the layout's, at its place.
+    function box(spec, cls) {
+        const e = element('div', spec.name, cls);
+        place(e, spec.place);
+        return e;
+    }
+
+    function panel(spec) {
+        const e = box(spec, 'panel');
+        e.style.background = spec.face;
+        if (spec.font)
+            applyFont(e, spec.font);
+        if (spec.caption) {
+            const c = document.createElement('div');
+            c.className = 'caption';
+            c.setAttribute('aria-hidden', 'true');
+            c.textContent = spec.caption;
+            e.appendChild(c);
+        }
+        return e;
+    }
+
+    function label(spec, parent) {
+        const e = element('div', parent.id === 'FormAbout' ? 'FormAbout_' + spec.name : spec.name, 'label');
+        e.textContent = spec.text;
+        applyFont(e, spec.font);
+        if (spec.wordWrap || spec.place[2] > 0) {
+            place(e, spec.place);
+            if (spec.wordWrap) {
+                e.classList.add('wrap');
+                // The desktop's line spacing: the face's height, rounded up.
+                e.style.lineHeight = Math.ceil(spec.font.size * 1.149) + 'px';
+            }
+            e.style.textAlign = spec.centred ? 'center' : 'left';
+            if (!spec.wordWrap) {
+                // A label of fixed size centres its line vertically.
+                e.style.display = 'flex';
+                e.style.alignItems = 'center';
+            }
+        } else {
+            place(e, spec.place, false);
+        }
+        if (spec.name === 'Label8') {
+            // The module's title, as a screen reader's heading.
+            e.setAttribute('role', 'heading');
+            e.setAttribute('aria-level', '1');
+        }
+        return e;
+    }
+
+    function glyphButton(spec) {
+        const e = button(spec, 'button');
+        glyphCanvases(e, spec.glyph, false);
+        e.setAttribute('aria-label', spec.hint);
+        withHint(e, spec.hint);
+        if (spec.enabled) {
+            e.classList.add('uparrow');
+        } else {
+            // Kept out of the Tab order but still showing its hint.
+            e.setAttribute('aria-disabled', 'true');
+            e.tabIndex = -1;
+        }
+        return e;
+    }
+
+    function startButton(spec) {
+        const e = button(spec, 'button uparrow');
+        applyFont(e, spec.font);
+        glyphCanvases(e, spec.glyph, true);
+        e.appendChild(document.createTextNode(spec.caption));
+        e.setAttribute('aria-label', spec.caption);
+        e.setAttribute('aria-description', spec.hint);
+        withHint(e, spec.hint);
+        return e;
+    }
+
+    function muscle(spec) {
+        const e = pictureCanvas(spec);
+        paint(e, picture(KIND.muscle, spec.picture, false), 0, spec.place[2]);
+        withHint(e, spec.hint);
+        e.setAttribute('aria-hidden', 'true');
+        return e;
+    }
+
+    function hotspot(spec) {
+        const e = box(spec, 'hotspot uparrow');
+        withHint(e, spec.hint);
+        // The neurons and the electrode take presses; the motoneuron only
+        // shows its hint.
+        if (spec.command !== 'none') {
+            e.setAttribute('role', 'button');
+            e.tabIndex = 0;
+            e.setAttribute('aria-label', spec.hint);
+        } else {
+            e.setAttribute('aria-hidden', 'true');
+        }
+        return e;
+    }
+
+    // A legend's disc, outlined, or the marker hidden behind the
+    // oscilloscope's panel.
+    function disc(spec) {
+        const e = box(spec, 'disc');
+        e.style.background = spec.fill;
+        if (spec.outline)
+            e.style.border = '1px solid ' + spec.outline;
+        e.setAttribute('aria-hidden', 'true');
+        return e;
+    }
+
+    function okButton(spec) {
+        const e = button(spec, 'button uparrow');
+        e.appendChild(checkMark(spec.checkMark));
+        e.appendChild(document.createTextNode(spec.caption));
+        e.style.gap = '4px';
+        return e;
+    }
+
+    // What each kind of the layout is made as.
+    const makers = {
+        panel,
+        label,
+        glyphButton,
+        startButton,
+        scene: (spec) => {
+            const e = pictureCanvas(spec);
+            showScene(e);
+            return e;
+        },
+        muscle,
+        scope: (spec) => (view.scope = pictureCanvas(spec)),
+        hotspot,
+        marker: disc,
+        disc,
+        okButton,
+    };
     // Among siblings a later component lies in front; panels and « Départ »
     // are windows of their own, in front of their other siblings.
+    const OWN_WINDOW = ['panel', 'startButton'];
     let z = 0;
     function build(parent, spec) {
-        let e, ownWindow = false;
-        switch (spec.kind) {
-        case 'panel':
-            e = element('div', spec.name, 'panel');
-            place(e, spec.place);
-            e.style.background = spec.face;
-            if (spec.font)
-                applyFont(e, spec.font);
-            if (spec.caption) {
-                const c = document.createElement('div');
-                c.className = 'caption';
-                c.setAttribute('aria-hidden', 'true');
-                c.textContent = spec.caption;
-                e.appendChild(c);
-            }
-            ownWindow = true;
-            break;
-        case 'label':
-            e = element('div', parent.id === 'FormAbout' ? 'FormAbout_' + spec.name : spec.name, 'label');
-            e.textContent = spec.text;
-            applyFont(e, spec.font);
-            if (spec.wordWrap || spec.place[2] > 0) {
-                place(e, spec.place);
-                if (spec.wordWrap) {
-                    e.classList.add('wrap');
-                    // The desktop's line spacing: the face's height, rounded up.
-                    e.style.lineHeight = Math.ceil(spec.font.size * 1.149) + 'px';
-                }
-                e.style.textAlign = spec.centred ? 'center' : 'left';
-                if (!spec.wordWrap) {
-                    // A label of fixed size centres its line vertically.
-                    e.style.display = 'flex';
-                    e.style.alignItems = 'center';
-                }
-            } else {
-                place(e, spec.place, false);
-            }
-            if (spec.name === 'Label8') {
-                // The module's title, as a screen reader's heading.
-                e.setAttribute('role', 'heading');
-                e.setAttribute('aria-level', '1');
-            }
-            break;
-        case 'glyphButton':
-            e = button(spec, 'button');
-            glyphCanvases(e, spec.glyph, false);
-            e.setAttribute('aria-label', spec.hint);
-            withHint(e, spec.hint);
-            if (spec.enabled) {
-                e.classList.add('uparrow');
-            } else {
-                // Kept out of the Tab order but still showing its hint.
-                e.setAttribute('aria-disabled', 'true');
-                e.tabIndex = -1;
-            }
-            break;
-        case 'startButton':
-            e = button(spec, 'button uparrow');
-            applyFont(e, spec.font);
-            glyphCanvases(e, spec.glyph, true);
-            e.appendChild(document.createTextNode(spec.caption));
-            e.setAttribute('aria-label', spec.caption);
-            e.setAttribute('aria-description', spec.hint);
-            withHint(e, spec.hint);
-            ownWindow = true;
-            break;
-        case 'scene':
-            e = pictureCanvas(spec);
-            showScene(e);
-            break;
-        case 'muscle':
-            e = pictureCanvas(spec);
-            paint(e, picture(KIND.muscle, spec.picture, false), 0, spec.place[2]);
-            withHint(e, spec.hint);
-            e.setAttribute('aria-hidden', 'true');
-            break;
-        case 'scope':
-            e = pictureCanvas(spec);
-            view.scope = e;
-            break;
-        case 'hotspot':
-            e = element('div', spec.name, 'hotspot uparrow');
-            place(e, spec.place);
-            withHint(e, spec.hint);
-            // The neurons and the electrode take presses; the motoneuron only
-            // shows its hint.
-            if (spec.command !== 'none') {
-                e.setAttribute('role', 'button');
-                e.tabIndex = 0;
-                e.setAttribute('aria-label', spec.hint);
-            } else {
-                e.setAttribute('aria-hidden', 'true');
-            }
-            break;
-        case 'marker': // hidden behind the oscilloscope's panel
-        case 'disc': // the legend's, outlined
-            e = element('div', spec.name, 'disc');
-            place(e, spec.place);
-            e.style.background = spec.fill;
-            if (spec.outline)
-                e.style.border = '1px solid ' + spec.outline;
-            e.setAttribute('aria-hidden', 'true');
-            break;
-        case 'okButton':
-            e = button(spec, 'button uparrow');
-            e.appendChild(checkMark(spec.checkMark));
-            e.appendChild(document.createTextNode(spec.caption));
-            e.style.gap = '4px';
-            break;
-        default:
+        const make = makers[spec.kind];
+        if (!make)
             return null;
-        }
-        e.style.zIndex = (ownWindow ? 1000 : 0) + (++z);
+        const e = make(spec, parent);
+        e.style.zIndex = (OWN_WINDOW.includes(spec.kind) ? 1000 : 0) + (++z);
         parent.appendChild(e);
         return e;
     }

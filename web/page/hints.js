@@ -14,7 +14,7 @@ function pageHints(state, m) {
     let lastPointer = [0, 0];
 
     function hideHint() {
-        clearTimeout(hintTimer);
+        m.clock.clear(hintTimer);
         hintTimer = 0;
         hint.hidden = true;
     }
@@ -32,7 +32,7 @@ function pageHints(state, m) {
             hintTarget = target;
             hideHint();
             if (target)
-                hintTimer = setTimeout(showHint, HINT_DELAY_MS);
+                hintTimer = m.clock.setTimeout(showHint, HINT_DELAY_MS);
         }
     });
     client.addEventListener('pointerleave', forget);
@@ -47,7 +47,7 @@ function pageHints(state, m) {
         hint.style.left = (x + 2) + 'px';
         hint.style.top = (y + 17) + 'px';
         hint.hidden = false;
-        hintTimer = setTimeout(hideHint, HINT_SHOWN_MS);
+        hintTimer = m.clock.setTimeout(hideHint, HINT_SHOWN_MS);
         // Kept inside the page.
         const top = modulePoint(root, 0, 0)[1];
         const [right, bottom] = modulePoint(root, window.innerWidth, window.innerHeight);

@@ -34,86 +34,128 @@ function pageKeyboard(layout, state, m) {
         return prefix + key;
     }
 
-    function onKey(e) {
-        if (state.quit)
-            return;
-        if (state.aboutShown) {
-            m.about.key(e);
-            return;
-        }
-        // The scene in words, at any moment, a run's included.
-        if (e.key === layout.texts.summaryKey && !e.ctrlKey && !e.altKey && !e.shiftKey && !e.metaKey) {
-            e.preventDefault();
-            m.hints.hide();
-            m.commands.saySummary();
-            return;
-        }
-        // During a run the window hears no key at all.
-        if (!state.windowEnabled) {
-            if (e.key !== 'F11' && e.key !== 'F5' && !(e.ctrlKey && e.key.toLowerCase() === 'r'))
-                e.preventDefault();
-            e.stopPropagation();
-            return;
-        }
-        // A hint shown for the keyboard goes with Escape, as with the next key.
-        if (m.hints.shown() && e.key === 'Escape') {
-            e.preventDefault();
-            m.hints.hide();
-            return;
-        }
+    // Each of the keys below takes the key and says so, or leaves it to the
+    // next, in this order.
+    const plain = (e) => !e.ctrlKey && !e.altKey && !e.shiftKey && !e.metaKey;
+
+    // The scene in words, at any moment, a run's included.
+    function summaryKey(e) {
+        if (e.key !== layout.texts.summaryKey || !plain(e))
+            return false;
+        e.preventDefault();
         m.hints.hide();
-        if (state.openMenus.length && m.menus.key(e)) {
+        m.commands.saySummary();
+        return true;
+    }
+    // A letter that turns the voice or the sound on and off, at any moment,
+    // a run's included, but in an open menu, which takes plain letters.
+    function switchKey(letter, turn) {
+        return (e) => {
+            if (e.key.toUpperCase() !== letter || !plain(e) || state.openMenus.length)
+                return false;
             e.preventDefault();
-            return;
-        }
+            m.hints.hide();
+            if (!e.repeat)
+                turn();
+            return true;
+        };
+    }
+    const voiceKey = switchKey(layout.texts.voiceKey, () => m.voice.toggle());
+    const soundKey = switchKey(layout.texts.soundKey, () => m.sound.switchSound());
+    // During a run the window hears no key at all.
+    function duringRun(e) {
+        if (state.windowEnabled)
+            return false;
+        if (e.key !== 'F11' && e.key !== 'F5' && !(e.ctrlKey && e.key.toLowerCase() === 'r'))
+            e.preventDefault();
+        e.stopPropagation();
+        return true;
+    }
+    // A hint shown for the keyboard goes with Escape, as with the next key.
+    function hintKey(e) {
+        const escaped = m.hints.shown() && e.key === 'Escape';
+        if (escaped)
+            e.preventDefault();
+        m.hints.hide();
+        return escaped;
+    }
+    function openMenuKey(e) {
+        if (!state.openMenus.length || !m.menus.key(e))
+            return false;
+        e.preventDefault();
+        return true;
+    }
+    function shortcutKey(e) {
         const shortcut = shortcuts.find((s) => s.shown === shownAs(e));
-        if (shortcut) {
-            e.preventDefault();
-            m.menus.close();
-            m.commands.run(shortcut.command);
-            return;
-        }
-        if (e.altKey && !e.ctrlKey && e.key.length === 1) {
-            const item = m.menus.barItem(e.key.toLowerCase());
-            if (item) {
-                e.preventDefault();
-                m.menus.openBar(item, true);
-                return;
-            }
-        }
-        if (e.key === 'ContextMenu' || (e.shiftKey && e.key === 'F10')) {
-            e.preventDefault();
-            const target = document.activeElement && form.contains(document.activeElement)
-                ? document.activeElement : client;
-            const r = m.fit.viewportRect(target);
-            keyboardUsed();
-            m.menus.openPopup(r.left + r.width / 2, r.top + r.height / 2, true);
-            return;
-        }
-        // Tab goes round the controls in the window's order, as in the
-        // desktop window, and shows the hint of the control it reaches.
-        if (e.key === 'Tab' && !e.ctrlKey && !e.altKey) {
-            const ring = layout.tabOrder.map((name) => byName[name]);
-            const i = ring.indexOf(document.activeElement);
-            e.preventDefault();
-            const next = i < 0 ? (e.shiftKey ? ring.length - 1 : 0)
-                : (i + (e.shiftKey ? ring.length - 1 : 1)) % ring.length;
-            keyboardUsed();
-            ring[next].focus({ preventScroll: true });
-            m.hints.showFor(ring[next]);
-            return;
-        }
-        // Space or Enter on a control acts on it as a click does; on a
-        // hotspot, pressing it.
-        if ((e.key === ' ' || e.key === 'Enter') && layout.tabOrder.some((name) => byName[name] === document.activeElement))
+        if (!shortcut)
+            return false;
+        e.preventDefault();
+        m.menus.close();
+        m.commands.run(shortcut.command);
+        return true;
+    }
+    // Alt and a menu's letter opens it.
+    function menuLetterKey(e) {
+        const item = e.altKey && !e.ctrlKey && e.key.length === 1 && m.menus.barItem(e.key.toLowerCase());
+        if (!item)
+            return false;
+        e.preventDefault();
+        m.menus.openBar(item, true);
+        return true;
+    }
+    function popupKey(e) {
+        if (e.key !== 'ContextMenu' && !(e.shiftKey && e.key === 'F10'))
+            return false;
+        e.preventDefault();
+        const target = document.activeElement && form.contains(document.activeElement)
+            ? document.activeElement : client;
+        const r = m.fit.viewportRect(target);
+        keyboardUsed();
+        m.menus.openPopup(r.left + r.width / 2, r.top + r.height / 2, true);
+        return true;
+    }
+    // Tab goes round the controls in the window's order, as in the desktop
+    // window, and shows the hint of the control it reaches.
+    function tabKey(e) {
+        if (e.key !== 'Tab' || e.ctrlKey || e.altKey)
+            return false;
+        const ring = layout.tabOrder.map((name) => byName[name]);
+        const i = ring.indexOf(document.activeElement);
+        e.preventDefault();
+        const next = i < 0 ? (e.shiftKey ? ring.length - 1 : 0)
+            : (i + (e.shiftKey ? ring.length - 1 : 1)) % ring.length;
+        keyboardUsed();
+        ring[next].focus({ preventScroll: true });
+        m.hints.showFor(ring[next]);
+        m.voice.reached(ring[next]);
+        return true;
+    }
+    // Space or Enter on a control acts on it as a click does; on a hotspot,
+    // pressing it.
+    function pressKey(e) {
+        if (e.key !== ' ' && e.key !== 'Enter')
+            return false;
+        if (layout.tabOrder.some((name) => byName[name] === document.activeElement))
             keyboardUsed();
         const hotspot = document.activeElement && document.activeElement.closest
             && document.activeElement.closest('.hotspot');
-        if (hotspot && (e.key === ' ' || e.key === 'Enter')) {
-            e.preventDefault();
-            if (!e.repeat)
-                m.commands.press(hotspot);
-        }
+        if (!hotspot)
+            return false;
+        e.preventDefault();
+        if (!e.repeat)
+            m.commands.press(hotspot);
+        return true;
+    }
+    const keys = [summaryKey, voiceKey, soundKey, duringRun, hintKey, openMenuKey, shortcutKey, menuLetterKey, popupKey,
+        tabKey, pressKey];
+
+    function onKey(e) {
+        if (state.quit)
+            return;
+        if (state.aboutShown)
+            m.about.key(e);
+        else
+            keys.some((take) => take(e));
     }
     document.addEventListener('keydown', onKey, true);
 

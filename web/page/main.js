@@ -82,12 +82,39 @@ function started(core) {
         throw e;
     }
 }
+// It is compiled at once, as the page is read (a few milliseconds: it is
+// small), so that the window is built, the keyboard on neuron 1, before the
+// page has loaded: a screen reader then meets the page with the focus in it,
+// and reads it from there. Built after the load, the window's first focus
+// came, on a busy machine, before Orca had caught up with the page's own:
+// taking the later focus for the page's, Orca kept the browser's frame as
+// the focus, so presented nothing as the page loaded, and then took neuron 1
+// silently, as in a page it had presented. A browser that will not compile
+// so large a module at once compiles it meanwhile, as before.
+function compileCore(binary) {
+    return (imports, receive) => {
+        let module, instance;
+        try {
+            module = new WebAssembly.Module(binary);
+        } catch (e) {
+            WebAssembly.instantiate(binary, imports).then((r) => receive(r.instance, r.module), startJavaScriptCore);
+            return {};
+        }
+        try {
+            instance = new WebAssembly.Instance(module, imports);
+        } catch (e) {
+            startJavaScriptCore();
+            return {};
+        }
+        receive(instance, module);
+        return {};
+    };
+}
 if (typeof WebAssembly === 'object' && typeof WebAssembly.instantiate === 'function') {
     try {
-        createQuelvaneCore({
-            wasmBinary: decodeBase64(document.getElementById('quelvane-core').textContent),
-            page: page,
-        }).then(started, startJavaScriptCore);
+        const binary = decodeBase64(document.getElementById('quelvane-core').textContent);
+        createQuelvaneCore({ wasmBinary: binary, instantiateWasm: compileCore(binary), page: page })
+            .then(started, startJavaScriptCore);
     } catch (e) {
         startJavaScriptCore();
     }
@@ -100,18 +127,23 @@ function start(core) {
     const state = pageState();
     // The modules, in the order they build the page and take its events.
     const m = {};
+    m.clock = pageClock();
     m.pictures = pagePictures(core, layout);
     m.view = pageComponents(layout, m);
     m.window = pageWindow(core, layout, state, m, page);
     m.commands = pageCommands(core, layout, state, m);
-    m.pointer = pagePointer(state, m);
+    m.pointer = pagePointer(layout, state, m);
     m.hints = pageHints(state, m);
     m.menus = pageMenus(layout, state, m);
     m.keyboard = pageKeyboard(layout, state, m);
     m.about = pageAbout(layout, state, m);
     m.fit = pageFit(layout, state, m);
+    m.voice = pageVoice(layout, m);
+    m.sound = pageSound(core, layout, state, m);
 
     // ---- For the tests and the benchmark -----------------------------------
+    // The test's own time, in place of the browser's (clock.js).
+    api.clock = { takeOver: m.clock.takeOver, advance: m.clock.advance };
     api.state = () => ({
         shownScope: layout.scopes[state.shownScope],
         frontMuscle: layout.muscles[state.frontMuscle],
@@ -129,6 +161,8 @@ function start(core) {
         core: coreKind,
         quit: state.quit,
         aboutShown: state.aboutShown,
+        voiceOn: m.voice.isOn(),
+        soundOn: state.soundOn,
     });
 
     // The window's first activation.

@@ -8,8 +8,8 @@
 // opens the pop-up menu at the finger when it lifts, as a right-click does,
 // and presses nothing. A finger that moves on (scrolling the page) or a
 // second finger does neither. Nothing to call: it only listens.
-function pagePointer(state, m) {
-    const { form, client } = m.view;
+function pagePointer(layout, state, m) {
+    const { form, client, byName } = m.view;
     const LONG_PRESS_MS = 500;
     const TOUCH_SLOP = 10; // CSS pixels
     let touch = null; // the finger down, if one is
@@ -17,10 +17,23 @@ function pagePointer(state, m) {
 
     // In another page's frame (a school portal's, say), a press gives the
     // frame the keyboard, as a click on a window does: the presses that
-    // leave the focus where it is would leave it in the page around.
-    document.addEventListener('pointerdown', () => {
+    // leave the focus where it is would leave it in the page around. A press
+    // on what takes no focus itself (the backdrop, a label, a hotspot, a
+    // button) leaves the focus where it is, rather than on the document,
+    // where the next Space did nothing; where it is nowhere in the module
+    // (the frame's first click), it goes where the keyboard starts, to
+    // neuron 1.
+    const focusable = '[tabindex], button, a[href], input, select, textarea';
+    document.addEventListener('pointerdown', (e) => {
         if (!document.hasFocus())
             window.focus();
+        if (state.quit || state.aboutShown)
+            return;
+        if (!(e.target instanceof Element) || !e.target.closest(focusable))
+            e.preventDefault();
+        const active = document.activeElement;
+        if (!active || active === document.body || !form.contains(active))
+            byName[layout.neurons[0]].focus({ preventScroll: true });
     }, true);
     client.addEventListener('pointerdown', (e) => {
         m.hints.hide();
@@ -52,7 +65,7 @@ function pagePointer(state, m) {
             id: e.pointerId, at: [e.clientX, e.clientY], long: false,
             hotspot: e.target.closest('.hotspot'), hinted: e.target.closest('[data-hint]'),
         };
-        t.timer = setTimeout(() => {
+        t.timer = m.clock.setTimeout(() => {
             t.long = true;
             if (t.hinted && state.windowEnabled)
                 m.hints.showAt(t.hinted, t.at);
@@ -61,7 +74,7 @@ function pagePointer(state, m) {
     }
     function endTouch() {
         if (touch)
-            clearTimeout(touch.timer);
+            m.clock.clear(touch.timer);
         touch = null;
         m.hints.forget();
     }
@@ -74,6 +87,8 @@ function pagePointer(state, m) {
             return;
         if (long) {
             clickAfterLongPress = true;
+            // The menus are built after this module.
+            form.querySelectorAll('.menu').forEach(guard);
             m.menus.openPopup(e.clientX, e.clientY);
         } else if (hotspot) {
             m.commands.press(hotspot);
@@ -92,17 +107,25 @@ function pagePointer(state, m) {
     form.addEventListener('pointerdown', () => {
         clickAfterLongPress = false;
     }, true);
-    // Of the window's components only its buttons act on a click; each hears
-    // its own, as the menus do theirs (menus.js).
-    for (const button of form.querySelectorAll('.button')) {
-        button.addEventListener('click', (e) => {
+    // Of the window's components only its buttons and the menus act on a
+    // click; each hears its own (menus.js), and each is kept from the one a
+    // long press ends in. The pop-up that press opens lies under the finger:
+    // where the finger was on one of its items (the menu moved up to fit,
+    // as on a phone), that click chose the item and closed the menu at once.
+    const guarded = new WeakSet();
+    function guard(e) {
+        if (guarded.has(e))
+            return;
+        guarded.add(e);
+        e.addEventListener('click', (click) => {
             if (clickAfterLongPress) {
                 clickAfterLongPress = false;
-                e.preventDefault();
-                e.stopImmediatePropagation();
+                click.preventDefault();
+                click.stopImmediatePropagation();
             }
         }, true);
     }
+    form.querySelectorAll('.button').forEach(guard);
     document.addEventListener('contextmenu', (e) => e.preventDefault());
 
     return {};

@@ -13,6 +13,7 @@ function pageState() {
         ticks: 0, // the run timer's ticks since it started
         quit: false, // the module has been left
         aboutShown: false,
+        soundOn: false, // the oscilloscope's sound, off until S
         scale: 1, // the module's CSS zoom
         devicePixels: 1, // screen pixels per picture pixel
         pageZoom: 1, // the browser's zoom that devicePixelRatio leaves out (WebKit's)

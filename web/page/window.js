@@ -14,6 +14,11 @@ function pageWindow(core, layout, state, m, page) {
     // their own named as on the desktop, those only seen left out.
     function nameComponents() {
         for (const [name, label] of Object.entries(texts.componentNames)) {
+            // The menu bar alone goes unnamed: Orca takes a named bar for one
+            // object, and reading with the arrows in browse mode came back
+            // from it to its first title at every Down, never past it.
+            if (name === 'MainMenu1')
+                continue;
             const e = byName[name];
             if (!e.hasAttribute('role'))
                 e.setAttribute('role', e.tagName === 'CANVAS' ? 'img' : 'group');
@@ -43,9 +48,10 @@ function pageWindow(core, layout, state, m, page) {
     }
 
     // The same sentence twice is told twice: it is changed by a trailing
-    // no-break space, which the ear does not hear.
+    // no-break space, which the ear does not hear. The voice, when on, says it too.
     function say(sentence) {
         announce.textContent = announce.textContent === sentence ? sentence + '\u00a0' : sentence;
+        m.voice.speak(sentence);
     }
 
     page.showScope = (index) => {
@@ -68,11 +74,11 @@ function pageWindow(core, layout, state, m, page) {
         byName.MuscleRel.setAttribute('aria-label', texts.muscleNames[index]);
     };
     page.setTimerEnabled = (enabled) => {
-        clearInterval(timer);
+        m.clock.clear(timer);
         timer = 0;
         if (enabled) {
             state.ticks = 0;
-            timer = setInterval(onTimer, layout.timerIntervalMs);
+            timer = m.clock.setInterval(onTimer, layout.timerIntervalMs);
         }
     };
     page.setWindowEnabled = (enabled) => {
@@ -99,6 +105,7 @@ function pageWindow(core, layout, state, m, page) {
         ++state.ticks;
         core._quelvane_timer_timer();
         m.pictures.refreshScene();
+        m.sound.tick();
         if (!core._quelvane_running())
             say(core.UTF8ToString(core._quelvane_run_result()));
     }

@@ -56,9 +56,11 @@ function pageUrl() {
 }
 
 // Where tests leave what a person should look at (screenshots, failures), a
-// folder for each engine.
+// folder for each engine and test file, so that files run side by side never
+// write over each other's pictures.
 function artifactsDir() {
-    const dir = path.join(process.env.QUELVANE_WEB_ARTIFACTS || path.join(os.tmpdir(), 'quelvane-web'), engine());
+    const file = path.basename(require.main?.filename || 'other', '.test.cjs');
+    const dir = path.join(process.env.QUELVANE_WEB_ARTIFACTS || path.join(os.tmpdir(), 'quelvane-web'), engine(), file);
     fs.mkdirSync(dir, { recursive: true });
     return dir;
 }
@@ -98,14 +100,16 @@ function launchFirefox(screenScale) {
 // screenScale: the screen's own pixels per CSS pixel, as the system's display
 // scaling or the browser's zoom sets it, which the browser then lays pages out
 // in (a scale emulated for a page through the DevTools protocol is laid out in
-// CSS pixels and only drawn larger: it places things otherwise).
-async function launch({ extraArgs = [], screenScale = null } = {}) {
+// CSS pixels and only drawn larger: it places things otherwise); audible:
+// chromium plays its sound to the sound server PULSE_SERVER names, instead of
+// muting it.
+async function launch({ extraArgs = [], screenScale = null, audible = false } = {}) {
     if (engine() === 'firefox')
         return launchFirefox(screenScale);
     if (engine() === 'webkit')
         return launchWebKit({ screenScale });
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'quelvane-chromium-'));
-    const args = [...kFlags, ...extraArgs];
+    const args = [...kFlags.filter((flag) => !audible || flag !== '--mute-audio'), ...extraArgs];
     if (screenScale)
         args.push(`--force-device-scale-factor=${screenScale}`);
     // Chromium's sandbox refuses to start as root; anyone else keeps it.

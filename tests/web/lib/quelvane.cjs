@@ -190,19 +190,48 @@ async function waitForScene(page) {
     });
 }
 
-// Opens the page and waits until its scene is initialised.
+// The page's clock in the test's hands: from then on the page's timers (the
+// run's ticks, the hints, a long press) wait for advanceClock, so that what
+// happens during a run, or before a hint, is never left to the machine's load.
+async function driveClock(page) {
+    await page.evaluate(() => window.quelvane.clock.takeOver());
+}
+
+// The page's time moved on by ms, every timer due by then run.
+async function advanceClock(page, ms) {
+    await page.evaluate((t) => window.quelvane.clock.advance(t), ms);
+}
+
+// With the clock driven: the run played to its end, tick by tick (100 ms),
+// until « Départ » is enabled again.
+async function finishRun(page) {
+    const ticks = await page.evaluate(() => {
+        let n = 0;
+        for (; n < 1000 && window.quelvane.state().running; ++n)
+            window.quelvane.clock.advance(100);
+        return n;
+    });
+    assert.ok(ticks < 1000, 'the run ends');
+    assert.ok(await startButtonEnabled(page), '« Départ » is enabled once the run has ended');
+}
+
+// Opens the page and waits until its scene is initialised; with driveClock,
+// hands the page's clock to the test.
 async function openModule(browser, options = {}) {
     const opened = await open(browser, options.url || pageUrl(), options);
     await waitForScene(opened.page);
+    if (options.driveClock)
+        await driveClock(opened.page);
     return opened;
 }
 
-// In the calling describe block: one browser for the block, started before
-// its first test and closed after its last; the function returned gives it.
-function browserForBlock() {
+// In the calling describe block: one browser for the block, started (with
+// launch's options) before its first test and closed after its last; the
+// function returned gives it.
+function browserForBlock(options = {}) {
     let browser;
     before(async () => {
-        browser = await launch();
+        browser = await launch(options);
     });
     after(async () => {
         await browser?.close();
@@ -211,13 +240,13 @@ function browserForBlock() {
 }
 
 // In the calling describe block: one browser for the block, and for each test
-// the module opened afresh and handed to use (which keeps its page); a test
-// fails if the page logged an error.
-function freshModuleEachTest(use) {
+// the module opened afresh (with the options of openModule) and handed to use
+// (which keeps its page); a test fails if the page logged an error.
+function freshModuleEachTest(use, options = {}) {
     const browser = browserForBlock();
     let opened;
     beforeEach(async () => {
-        opened = await openModule(browser());
+        opened = await openModule(browser(), options);
         use(opened);
     });
     afterEach(async () => {
@@ -302,7 +331,7 @@ async function screenshot(page, name) {
 
 module.exports = {
     RED, WHITE, LIME, PURPLE,
-    assertOnScreen, assertSamePicture, box, browserForBlock, canvasPixels, click, decodePicture, desktopPicture,
-    differences, freshModuleEachTest, musclePixels, openModule, pixel, scale, screenPixels, screenshot, setUp, startButtonEnabled,
-    waitFor, waitForScene,
+    advanceClock, assertOnScreen, assertSamePicture, box, browserForBlock, canvasPixels, click, decodePicture,
+    desktopPicture, differences, driveClock, finishRun, freshModuleEachTest, musclePixels, openModule, pixel, scale,
+    screenPixels, screenshot, setUp, startButtonEnabled, waitFor, waitForScene,
 };
