@@ -36,9 +36,11 @@ int main()
 {
     print("voice-on", sim::kVoiceOnSentence);
     print("voice-off", sim::kVoiceOffSentence);
+    print("sound-on", sim::kSoundOnSentence);
+    print("sound-off", sim::kSoundOffSentence);
+    print("sound-unavailable", sim::kSoundUnavailableSentence);
     print("unavailable", sim::kVoiceUnavailableSentence);
     print("about", sim::aboutBoxSentence());
-    print("run-start", sim::kRunStartSentence);
 
     FakeWindow window;
     sim::SceneModel scene(window);
