@@ -491,10 +491,15 @@ void FormQuelvaneTest::rightClickElsewhereOpensThePopup()
         QTRY_VERIFY2(form->popupMenu()->isVisible(), place);
         form->popupMenu()->close();
     }
-    // Not on the menu bar.
+    // Not on the menu bar: a right-click there shows nothing, neither at
+    // once nor before the pop-up that the next right-click opens.
+    QSignalSpy shown(form->popupMenu(), &QMenu::aboutToShow);
     QTest::mouseClick(window(), Qt::RightButton, {}, QPoint(600, form->menuBar()->height() / 2));
-    QTest::qWait(50);
     QVERIFY(!form->popupMenu()->isVisible());
+    QTest::mouseClick(window(), Qt::RightButton, {}, centreOf("ButHelp"));
+    QTRY_VERIFY(form->popupMenu()->isVisible());
+    QCOMPARE(shown.count(), 1);
+    form->popupMenu()->close();
 }
 
 void FormQuelvaneTest::aRunTicksEveryHundredMilliseconds()
@@ -584,19 +589,29 @@ void FormQuelvaneTest::nothingReactsDuringARun()
 
     QHelpEvent hint(QEvent::ToolTip, QPoint(5, 5), component("Shape2")->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(component("Shape2"), &hint);
-    QTest::qWait(20);
-    QVERIFY(!QToolTip::isVisible());
-    QVERIFY(!QApplication::activePopupWidget());
 
-    QCOMPARE(form->scene().NeuronState(1), 1);
-    QCOMPARE(form->scene().NeuronState(2), 0);
-    QCOMPARE(form->scene().NeuronState(3), 0);
-    QCOMPARE(form->scene().NeuronState(5), 0);
-    QVERIFY(form->scene().ElectrodeAtSoma());
-    QCOMPARE(closed.count(), 0);
-    QVERIFY(form->isVisible());
+    // Checked as the inputs end and again once the run has ended, which
+    // comes after anything they could have set going: an effect merely late
+    // would show then.
+    const auto nothingChanged = [&] {
+        QVERIFY(!QToolTip::isVisible());
+        QVERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(form->scene().NeuronState(1), 1);
+        QCOMPARE(form->scene().NeuronState(2), 0);
+        QCOMPARE(form->scene().NeuronState(3), 0);
+        QCOMPARE(form->scene().NeuronState(5), 0);
+        QVERIFY(form->scene().ElectrodeAtSoma());
+        QCOMPARE(closed.count(), 0);
+        QVERIFY(form->isVisible());
+    };
+    nothingChanged();
+    if (QTest::currentTestFailed())
+        return;
 
     playToEnd();
+    nothingChanged();
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(form->shownScope(), ScopePicture::Osci1);
     QVERIFY(!QGuiApplication::overrideCursor());
     click("Shape2");
@@ -779,10 +794,11 @@ void FormQuelvaneTest::aboutBoxLayoutAndKeys()
         int result = -1;
         QTimer::singleShot(0, this, [&] {
             QTRY_VERIFY(about.isVisible());
+            // Escape leaves it open: had it closed the box, even late, the
+            // box would end rejected, before the key that accepts it.
             QTest::keyClick(&about, Qt::Key_Escape);
-            QTest::qWait(20);
             QVERIFY(about.isVisible());
-            QCOMPARE(QApplication::focusWidget(), ok);
+            QTRY_COMPARE(QApplication::focusWidget(), ok);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
         });
         result = about.exec();
