@@ -119,6 +119,19 @@ describe('a browser with no voice', { skip: engine() !== 'chromium' }, () => {
         opened = await openModule(browser());
     });
 
+    test('V is left to an open menu, as other plain letters are', async () => {
+        const { page } = opened;
+        const popupShown = () => page.evaluate(() => document.getElementById('PopupMenu1').getClientRects().length > 0);
+        await page.keyboard.down('Shift');
+        await page.keyboard.press('F10');
+        await page.keyboard.up('Shift');
+        assert.ok(await popupShown());
+        await page.keyboard.press('v');
+        assert.equal(await page.evaluate(() => window.quelvane.state().voiceOn), false);
+        await page.keyboard.press('Escape');
+        assert.ok(!(await popupShown()));
+    });
+
     test('V says once in the live region that there is no voice, and the module works on', async () => {
         const { page } = opened;
         await page.keyboard.press('v');
