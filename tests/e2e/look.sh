@@ -78,7 +78,9 @@ take_states() {
 
     xdotool mousemove "$(client_x 25)" "$((WY + MB / 2))" click 1
     await "the file menu opens" differs "$prefix-window.rgb" && settled "$prefix-menu.rgb"
-    xdotool key Escape
+    # Escape closes the menu and leaves the keyboard on the bar, its title
+    # highlighted; a second Escape gives the keyboard back to the window.
+    xdotool key Escape Escape
     rest_pointer
     await "the file menu closes" same "$prefix-window.rgb"
 
