@@ -78,6 +78,9 @@ take_states() {
 
     xdotool mousemove "$(client_x 25)" "$((WY + MB / 2))" click 1
     await "the file menu opens" differs "$prefix-window.rgb" && settled "$prefix-menu.rgb"
+    # Escape closes it and leaves the keyboard on the bar, its title
+    # highlighted; a second Escape gives the keyboard back.
+    xdotool key Escape
     xdotool key Escape
     rest_pointer
     await "the file menu closes" same "$prefix-window.rgb"
