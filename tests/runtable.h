@@ -30,6 +30,19 @@ struct TableRun {
 
 inline void PrintTo(const TableRun &run, std::ostream *os) { *os << run.name(); }
 
+// Sets a scene model up as the run is, from its first activation: the presses
+// on each neuron, then the electrode moved to the axon if the run records
+// there. Anything with the scene model's handlers will do.
+template <typename Model> void setUpScene(Model &model, const TableRun &run)
+{
+    model.FormActivate();
+    for (int n = 1; n <= 5; ++n)
+        for (int presses = run.presses[std::size_t(n - 1)] - '0'; presses > 0; --presses)
+            model.ShapeMouseDown(n);
+    if (!run.atSoma)
+        model.ElectMouseDown();
+}
+
 // The table, read from where the build says it is.
 inline std::vector<TableRun> runTable()
 {

@@ -133,40 +133,35 @@ step Escape "Quelvane" "Schéma tableau de bord." "Départ bouton." "Cliquer ici
 
 # --- Below the threshold at the cell body: +1, +2 and -1 ----------------------------
 # The words are the same under any window manager; told once, on a bare X server.
+# tabs KEY "NAME|STATE"...: KEY (Tab or shift+Tab) once for each control,
+# each said with its name, a button, and its state or its hint.
+tabs() {
+    local key="$1" control
+    shift
+    for control in "$@"; do
+        step "$key" "${control%|*} bouton." "${control#*|}"
+    done
+}
+to_depart=("Neurone 4|inactif." "Neurone 5|inactif." "Électrode|sur le corps cellulaire du motoneurone."
+    "Départ|Cliquer ici pour lancer la simulation.")
+from_depart=("Électrode|sur le corps cellulaire du motoneurone." "Neurone 5|inactif." "Neurone 4|inactif.")
 if [ -z "$window_manager" ] && [ ${#program_env[@]} -eq 0 ]; then
-    step shift+Tab "Électrode bouton." "sur l’axone du motoneurone."
+    tabs shift+Tab "Électrode|sur l’axone du motoneurone."
     step Return "notification Électrode sur le corps cellulaire du motoneurone."
-    step shift+Tab "Neurone 5 bouton." "inactif."
-    step shift+Tab "Neurone 4 bouton." "inactif."
-    step shift+Tab "Neurone 3 bouton." "excitateur."
+    tabs shift+Tab "Neurone 5|inactif." "Neurone 4|inactif." "Neurone 3|excitateur."
     step space "notification Neurone 3${nbsp}: inhibiteur."
-    for control in "Neurone 4 bouton.|inactif." "Neurone 5 bouton.|inactif." \
-        "Électrode bouton.|sur le corps cellulaire du motoneurone." "Départ bouton.|Cliquer ici pour lancer la simulation."; do
-        step Tab "${control%|*}" "${control#*|}"
-    done
+    tabs Tab "${to_depart[@]}"
     run_told 11200 soma && pass "+1 at the cell body: a depolarisation from -70 to about -56 mV and back, told"
-    for control in "Électrode bouton.|sur le corps cellulaire du motoneurone." "Neurone 5 bouton.|inactif." \
-        "Neurone 4 bouton.|inactif." "Neurone 3 bouton.|inhibiteur."; do
-        step shift+Tab "${control%|*}" "${control#*|}"
-    done
+    tabs shift+Tab "${from_depart[@]}" "Neurone 3|inhibiteur."
     step space "notification Neurone 3${nbsp}: inactif."
-    for control in "Neurone 4 bouton.|inactif." "Neurone 5 bouton.|inactif." \
-        "Électrode bouton.|sur le corps cellulaire du motoneurone." "Départ bouton.|Cliquer ici pour lancer la simulation."; do
-        step Tab "${control%|*}" "${control#*|}"
-    done
+    tabs Tab "${to_depart[@]}"
     run_told 11000 soma && pass "+2 at the cell body: larger, but below the threshold, told with its values"
-    for control in "Électrode bouton.|sur le corps cellulaire du motoneurone." "Neurone 5 bouton.|inactif." \
-        "Neurone 4 bouton.|inactif." "Neurone 3 bouton.|inactif."; do
-        step shift+Tab "${control%|*}" "${control#*|}"
-    done
+    tabs shift+Tab "${from_depart[@]}" "Neurone 3|inactif."
     step space "notification Neurone 3${nbsp}: excitateur."
     step space "notification Neurone 3${nbsp}: inhibiteur."
-    step shift+Tab "Neurone 2 bouton." "excitateur."
+    tabs shift+Tab "Neurone 2|excitateur."
     step space "notification Neurone 2${nbsp}: inhibiteur."
-    for control in "Neurone 3 bouton.|inhibiteur." "Neurone 4 bouton.|inactif." "Neurone 5 bouton.|inactif." \
-        "Électrode bouton.|sur le corps cellulaire du motoneurone." "Départ bouton.|Cliquer ici pour lancer la simulation."; do
-        step Tab "${control%|*}" "${control#*|}"
-    done
+    tabs Tab "Neurone 3|inhibiteur." "${to_depart[@]}"
     run_told 12200 soma && pass "-1 at the cell body: a hyperpolarisation, told with its values"
 fi
 

@@ -46,13 +46,7 @@ class RunTest : public testing::TestWithParam<TableRun> {
 protected:
     void SetUp() override
     {
-        const TableRun &c = GetParam();
-        scene.FormActivate();
-        for (int n = 1; n <= 5; ++n)
-            for (int presses = c.presses[std::size_t(n - 1)] - '0'; presses > 0; --presses)
-                scene.ShapeMouseDown(n);
-        if (!c.atSoma)
-            scene.ElectMouseDown();
+        setUpScene(scene, GetParam());
         window.log.clear();
     }
 

@@ -18,16 +18,7 @@ namespace {
 
 class SimulationRun : public testing::TestWithParam<TableRun> {
 protected:
-    void SetUp() override
-    {
-        const TableRun &run = GetParam();
-        simulation.FormActivate();
-        for (int n = 1; n <= 5; ++n)
-            for (int presses = run.presses[std::size_t(n - 1)] - '0'; presses > 0; --presses)
-                simulation.ShapeMouseDown(n);
-        if (!run.atSoma)
-            simulation.ElectMouseDown();
-    }
+    void SetUp() override { setUpScene(simulation, GetParam()); }
 
     // Every sentence the run gives, by the tick it comes on.
     std::vector<std::pair<int, std::string>> play()
