@@ -99,11 +99,15 @@ DesktopWindows::DesktopWindows(TEcranNoir &backdrop, QWidget &form, QWidget &abo
     if (!m_x11 && backdrop.windowHandle())
         backdrop.windowHandle()->installEventFilter(this);
     backdrop.installEventFilter(this);
-    // Any change of the screens is a reason to look again: when monitors
-    // change quickly one after another, not every change names the primary.
-    connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, &DesktopWindows::lookAgain);
-    connect(qGuiApp, &QGuiApplication::screenAdded, this, &DesktopWindows::lookAgain);
-    connect(qGuiApp, &QGuiApplication::screenRemoved, this, &DesktopWindows::lookAgain);
+    // On X11 the X server's own events tell of every change of the monitors
+    // (isScreensChange); natively on Wayland Qt alone does, and any change of
+    // the screens is a reason to look again: when monitors change quickly one
+    // after another, not every change names the primary.
+    if (!m_x11) {
+        connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, &DesktopWindows::lookAgain);
+        connect(qGuiApp, &QGuiApplication::screenAdded, this, &DesktopWindows::lookAgain);
+        connect(qGuiApp, &QGuiApplication::screenRemoved, this, &DesktopWindows::lookAgain);
+    }
     followPrimaryScreen();
 }
 

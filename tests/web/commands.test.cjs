@@ -11,6 +11,7 @@
 
 const assert = require('node:assert/strict');
 const { describe, test } = require('node:test');
+const { engine } = require('./lib/browser.cjs');
 const {
     RED, WHITE, LIME, PURPLE,
     advanceClock, assertOnScreen, assertSamePicture, box, canvasPixels, click, decodePicture, desktopPicture, differences,
@@ -263,6 +264,52 @@ describe('commands of the window', () => {
         await page.mouse.click(bar.x + bar.width - 10, bar.y + bar.height / 2, { button: 'right' });
         assert.ok(!(await shown(page, 'PopupMenu1')), 'no pop-up from the menu bar');
     });
+
+    // WebKitGTK (on GTK 4) hands every key to a hidden text field of GTK's
+    // before the page hears it, to learn its editing commands; on Shift+F10 or
+    // the Menu key that field opens its own Cut/Copy/Paste menu, which takes
+    // the keyboard, and once it closes GTK leaves the keyboard with that
+    // field, which keeps the letters and Space from the page until the next
+    // click in it. No event of the page's comes first (no contextmenu event
+    // at all), so no page can keep that menu away: there the first Escape
+    // closes it, and the page's pop-up takes the next.
+    const engineMenus = async () => (page.nativeMenus ? page.nativeMenus() : 0);
+    async function shiftF10ThenEscape() {
+        await page.keyboard.down('Shift');
+        await page.keyboard.press('F10');
+        await page.keyboard.up('Shift');
+        await waitFor('the pop-up shows', () => shown(page, 'PopupMenu1'));
+        assert.equal(await page.evaluate(() => document.activeElement?.id), 'Enregistrerlimagedelcran1');
+        const engineMenu = (await engineMenus()) > 0;
+        if (engineMenu) {
+            await page.keyboard.press('Escape');
+            await waitFor('the engine\'s own menu closes', async () => !(await engineMenus()));
+            assert.ok(await shown(page, 'PopupMenu1'), 'the page\'s pop-up stays open meanwhile');
+        }
+        await page.keyboard.press('Escape');
+        await waitFor('Escape closes the pop-up', async () => !(await shown(page, 'PopupMenu1')));
+        assert.equal(await page.evaluate(() => document.activeElement?.id), 'Shape1', 'the focus back on neuron 1');
+        return engineMenu;
+    }
+    async function spacePressesNeuron1() {
+        await page.keyboard.press('Space');
+        // The next key, whatever the one before did.
+        await page.keyboard.press('Escape');
+        return (await page.evaluate(() => window.quelvane.state().neuronStates))[0] === 1;
+    }
+    test('Shift+F10 opens the pop-up on its first item; Escape closes it, and the keys reach the window again', async () => {
+        const engineMenu = await shiftF10ThenEscape();
+        if (!engineMenu)
+            assert.ok(await spacePressesNeuron1(), 'Space presses neuron 1');
+    });
+    if (engine() === 'webkit') {
+        test('Shift+F10 opens no menu of the engine\'s own, and leaves the keyboard with the page', {
+            todo: 'WebKitGTK opens its own Cut/Copy/Paste menu as well, which no page can keep away',
+        }, async () => {
+            assert.equal(await shiftF10ThenEscape(), false, 'no menu of the engine\'s own');
+            assert.ok(await spacePressesNeuron1(), 'Space presses neuron 1');
+        });
+    }
 
     test('the About box hides the window, takes Enter and Space but not Escape, and brings the window back unchanged', async () => {
         await setUp(page, '11120', false);

@@ -19,7 +19,9 @@ const os = require('node:os');
 const path = require('node:path');
 const { after, before, describe, test } = require('node:test');
 const { launch } = require('./lib/browser.cjs');
-const { click, freshModuleEachTest, openModule, setUp, startButtonEnabled, waitFor } = require('./lib/quelvane.cjs');
+const {
+    click, driveClock, finishRun, freshModuleEachTest, openModule, setUp, startButtonEnabled, waitFor,
+} = require('./lib/quelvane.cjs');
 
 const kSoundTools = path.join(__dirname, '..', 'sound');
 const kOn = 'Son activé';
@@ -113,12 +115,15 @@ describe('S on the page', () => {
     });
 
     test('S works during a run, and an open menu keeps its letters', async () => {
+        // The run waits for the test's S, however busy the machine.
+        await driveClock(page);
         await setUp(page, '11100');
         await click(page, 'ButDepart');
         await page.keyboard.press('s');
         assert.equal(await soundOn(page), true);
         assert.equal(await said(page), kOn);
-        await waitFor('the run ends', () => startButtonEnabled(page), 20000);
+        assert.equal(await page.evaluate(() => window.quelvane.state().running), true, 'S came during the run');
+        await finishRun(page);
         await page.keyboard.down('Alt');
         await page.keyboard.press('f');
         await page.keyboard.up('Alt');

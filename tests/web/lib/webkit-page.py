@@ -14,7 +14,9 @@ Commands: {"id": N, "op": "goto", "url": U}, {"id": N, "op": "reload"},
 {"id": N, "op": "eval", "body": JS} (the body of an async function whose
 result is a string), {"id": N, "op": "sync"} (the X events sent so far
 handled, then two frames drawn), {"id": N, "op": "zoom", "level": Z} (the
-page zoom, as a browser's zoom command sets it), {"id": N, "op": "close"}. Answers:
+page zoom, as a browser's zoom command sets it), {"id": N, "op": "menus"} (how
+many menus of WebKit's or GTK's own show over the page), {"id": N, "op":
+"close"}. Answers:
 {"id": N, "value": V} or {"id": N, "error": E}; and unasked
 {"event": "ready", "window": XID}, {"event": "console", "text": T},
 {"event": "ended", "reason": R} (the page's web process ended)."""
@@ -136,11 +138,21 @@ def main():
         elif op == "zoom":
             view.set_zoom_level(message["level"])
             send({"id": ident, "value": ""})
+        elif op == "menus":
+            send({"id": ident, "value": menus_shown(window)})
         elif op == "close":
             send({"id": ident, "value": ""})
             loop.quit()
         else:
             send({"id": ident, "error": f"no command {op}"})
+
+    def menus_shown(widget):
+        shown = 1 if isinstance(widget, Gtk.Popover) and widget.get_visible() else 0
+        child = widget.get_first_child()
+        while child:
+            shown += menus_shown(child)
+            child = child.get_next_sibling()
+        return shown
 
     buffered = bytearray()
 

@@ -256,6 +256,13 @@ class WebKitPage {
         return { image, png: encodePng(image) };
     }
 
+    // How many menus of the engine's own (GTK's popovers) show over the page,
+    // once the input sent so far is handled.
+    async nativeMenus() {
+        await this.settle();
+        return this.ask('menus');
+    }
+
     async screenshot() {
         return (await this.screenshotPixels()).png;
     }
