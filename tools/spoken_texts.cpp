@@ -50,11 +50,13 @@ int main()
             sim::neuronChangeSentence(2, simulation.scene().NeuronState(2)), hint("Shape2")));
     for (int n : {1, 3, 4})
         simulation.ShapeMouseDown(n);
-    print("run-start", simulation.ButDepartClick());
-    std::string said;
+    // What the run says as it goes, a line each, then its result.
+    std::string said = simulation.ButDepartClick();
     while (simulation.isRunning())
-        if (const std::string sentence = simulation.TimerTimer(); !sentence.empty())
+        if (const std::string sentence = simulation.TimerTimer(); !sentence.empty()) {
+            print("narration", said);
             said = sentence;
+        }
     print("result", said);
     print("summary", simulation.summary());
     return 0;

@@ -77,9 +77,9 @@ click_neuron 3
 click_neuron 4
 wait_until "neuron 4's disc is drawn" scene_is 64 216 "$LIME"
 heard_next "Neurone 4 : excitateur"
-# What the run says as it goes may be cut short by what it says next, as a
-# new sentence cuts the one before; its result comes last, and is heard whole.
+# The run told as it goes, each sentence well before the next, then its result.
 play_run
+while IFS= read -r sentence; do heard_next "$sentence"; done < <(words narration)
 heard_next "$(words result)"
 xdotool key F2
 heard_next "$(words summary)"

@@ -23,8 +23,11 @@ const { browserForBlock, click, openModule, setUp, startButtonEnabled, waitFor }
 // The spaces the ear does not tell apart, as plain ones.
 const spoken = (text) => text.replace(/[\u00a0\u202f]/g, ' ').replace(/ +/g, ' ').trim();
 
-const words = Object.fromEntries(execFileSync(process.env.QUELVANE_SPOKEN_TEXTS, { encoding: 'utf8' })
-    .split('\n').filter(Boolean).map((line) => line.split('\t')).map(([what, text]) => [what, spoken(text)]));
+const printed = execFileSync(process.env.QUELVANE_SPOKEN_TEXTS, { encoding: 'utf8' })
+    .split('\n').filter(Boolean).map((line) => line.split('\t')).map(([what, text]) => [what, spoken(text)]);
+const words = Object.fromEntries(printed);
+// What a firing run says as it goes, before its result.
+const narration = printed.filter(([what]) => what === 'narration').map(([, text]) => text);
 
 const announced = (page) => page.evaluate(() => document.getElementById('announce').textContent);
 
@@ -75,14 +78,14 @@ describe('the voice, heard through speech-dispatcher', { skip: !process.env.QUEL
         await next(words.tab);
     });
 
-    test('a firing run is said, its result whole, and F2 says the scene', async () => {
+    test('a firing run is told as it goes, then its result, and F2 says the scene', async () => {
         const { page } = opened;
         await setUp(page, '10110', true);
         await next('Neurone 4 : excitateur');
-        // What the run says as it goes may be cut short by what it says
-        // next, as a new sentence cuts the one before; its result comes
-        // last, and is heard whole.
+        // Told as it goes, each sentence well before the next, then its result.
         await click(page, 'ButDepart');
+        for (const sentence of narration)
+            await next(sentence);
         await next(words.result);
         await waitFor('the run ends', () => startButtonEnabled(page));
         await page.keyboard.press('F2');
