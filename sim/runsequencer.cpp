@@ -8,13 +8,6 @@
 
 namespace sim {
 
-namespace {
-
-constexpr int kLastDotStep = 9;
-constexpr int kPassEndStep = 10;
-
-} // namespace
-
 ScopePicture scopeTraceFor(int netInput, bool electrodeAtSoma)
 {
     if (!electrodeAtSoma)
@@ -45,18 +38,21 @@ void RunSequencer::ButDepartClick()
     m_phase = Presynaptic;
     m_window.sceneCanvas().Pen.Mode = PenMode::pmNot;
 
-    m_netInput = 0;
+    m_tick = 0;
+    m_excitatory = m_inhibitory = 0;
     for (int n = 1; n <= kNeuronCount; ++n) {
         if (m_scene.NeuronState(n) == SceneModel::Excitatory)
-            ++m_netInput;
+            ++m_excitatory;
         else if (m_scene.NeuronState(n) == SceneModel::Inhibitory)
-            --m_netInput;
+            ++m_inhibitory;
     }
+    m_netInput = m_excitatory - m_inhibitory;
     m_firesPA = m_netInput >= kThreshold;
 }
 
 void RunSequencer::TimerTimer()
 {
+    ++m_tick;
     ++m_step;
     if (m_step > kPassEndStep) {
         ++m_phase;

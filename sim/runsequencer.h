@@ -22,6 +22,19 @@ public:
 
     enum Phase { Presynaptic = 0, Motoneuron = 1, Ended = 2 };
 
+    // The ticks of a run, counted from the click (tick 0): the dots leave the
+    // presynaptic neurons on tick 1 and reach the motoneuron on tick
+    // kInputsArriveTick; the motoneuron's dot runs along its axon from
+    // kMotoneuronAnswerTick, passing the electrode's place on the axon on
+    // kAxonTraceTick; the run ends on kEndTick.
+    static constexpr int kLastDotStep = 9;
+    static constexpr int kPassEndStep = 10;
+    static constexpr int kAxonTraceStep = 4;
+    static constexpr int kInputsArriveTick = kLastDotStep + 1;
+    static constexpr int kMotoneuronAnswerTick = kPassEndStep + 3;
+    static constexpr int kAxonTraceTick = kMotoneuronAnswerTick + kAxonTraceStep;
+    static constexpr int kEndTick = 2 * kPassEndStep + 4;
+
     RunSequencer(const SceneModel &scene, SimulationWindow &window);
 
     void ButDepartClick();
@@ -29,13 +42,18 @@ public:
     void ShowScopeTrace();
 
     int NetInput() const { return m_netInput; }
+    // The excitatory and the inhibitory inputs the run started with.
+    int Excitatory() const { return m_excitatory; }
+    int Inhibitory() const { return m_inhibitory; }
+    // Ticks since the click that started the last run.
+    int Tick() const { return m_tick; }
     bool FiresPA() const { return m_firesPA; }
     int Phase() const { return m_phase; }
     int Step() const { return m_step; }
     // The step of the motoneuron's pass at which the trace appears: at once
     // at the cell body, on the axon when the action potential's dot reaches
     // the electrode (point 4 of the motoneuron's axon is the first past x 333).
-    static constexpr int traceStep(bool electrodeAtSoma) { return electrodeAtSoma ? 0 : 4; }
+    static constexpr int traceStep(bool electrodeAtSoma) { return electrodeAtSoma ? 0 : kAxonTraceStep; }
     bool isRunning() const { return m_running; }
 
 private:
@@ -45,6 +63,9 @@ private:
     const SceneModel &m_scene;
     SimulationWindow &m_window;
     int m_netInput = 0;
+    int m_excitatory = 0;
+    int m_inhibitory = 0;
+    int m_tick = 0;
     bool m_firesPA = false;
     int m_step = 0;
     int m_phase = Presynaptic;

@@ -14,9 +14,16 @@ namespace sim {
 
 // The scene in words, for those who hear the window rather than see it: the
 // names and states that a screen reader reads out, and the sentences that
-// announce a run. Every edition of the window reads these same texts (UTF-8).
+// announce a run. Every edition of the window reads these same texts (UTF-8),
+// written in French typography: a no-break space before a colon, a narrow one
+// before « ; », « ! » and « ? » and inside guillemets, and the typographic
+// apostrophe. The layout's own on-screen texts stay as the layout gives them.
 
-inline constexpr std::string_view kScreenName = "Écran de l'oscilloscope";
+// Joins the parts of a sentence: "Neurone 3" + kColon + "excitateur".
+inline constexpr std::string_view kColon = "\u00a0: ";
+inline constexpr std::string_view kSemicolon = "\u202f; ";
+
+inline constexpr std::string_view kScreenName = "Écran de l’oscilloscope";
 inline constexpr std::string_view kMuscleName = "Muscle";
 
 // The names of the components that have none of their own, by component.
@@ -28,7 +35,7 @@ inline constexpr std::array<ComponentName, 9> kComponentNames = {{
     {"ClientArea", "Simulation"},
     {"Panel1", "Schéma"},
     {"PanelLegende", "Légende"},
-    {"Panel2", "Mode d'emploi"},
+    {"Panel2", "Mode d’emploi"},
     {"PanelO", "Oscilloscope"},
     {"Oscillo", kScreenName},
     {"MuscleRel", kMuscleName},
@@ -42,8 +49,10 @@ inline constexpr std::array<std::string_view, 3> kOnScreenOnly = {"MuscleCont", 
 
 // The scene's picture, whose hotspots are read out one by one.
 inline constexpr std::string_view kScenePictureName
-    = "Schéma : cinq neurones présynaptiques reliés à un motoneurone";
-// 0 <= state <= 2: the legend's disc of that state, "Couleur d'un neurone excitateur"...
+    = "Schéma\u00a0: cinq neurones présynaptiques reliés à un motoneurone";
+// What the scene's caption says, in pixels only: the model's simplification.
+inline constexpr std::string_view kSceneCaption = "Dans ce modèle, les 5 neurones ont la même force ...";
+// 0 <= state <= 2: the legend's disc of that state, "Couleur d’un neurone excitateur"...
 std::string legendDiscName(int state);
 
 // 1 <= neuron <= 5: "Neurone 1" ... "Neurone 5"
@@ -57,17 +66,8 @@ std::string neuronChangeSentence(int neuron, int state);
 inline constexpr std::string_view kElectrodeName = "Électrode";
 // Where the electrode records, as a state: "sur le corps cellulaire du motoneurone"...
 std::string_view electrodePlaceText(bool atSoma);
-// Said when the learner moves it: "Électrode sur l'axone du motoneurone".
+// Said when the learner moves it: "Électrode sur l’axone du motoneurone".
 std::string electrodeMoveSentence(bool atSoma);
-
-// What a screen shows, as a sentence of its own, with the place its trace was
-// recorded at (the electrode's at the time): "Écran vide", "Potentiel
-// d'action enregistré au niveau de l'axone"...
-std::string scopeText(ScopePicture picture, bool atSoma);
-// The screen named with what it shows, for a reader that reaches it or
-// reviews it: "Écran de l'oscilloscope : potentiel d'action enregistré au
-// niveau du corps cellulaire", "Écran de l'oscilloscope : vide".
-std::string scopeName(ScopePicture picture, bool atSoma);
 
 // The muscle seen in front: "relâché" or "contracté".
 std::string_view muscleStateText(MusclePicture front);
@@ -76,29 +76,18 @@ std::string muscleName(MusclePicture front);
 
 // The announcement object's text before any run.
 inline constexpr std::string_view kNoRunSentence = "Aucune simulation lancée";
-// Said when a run starts.
+// The run's part of the scene's summary while one goes on.
 inline constexpr std::string_view kRunStartSentence = "Simulation en cours";
 // Said when the learner clears the oscilloscope.
-inline constexpr std::string_view kScreenClearedSentence = "Écran de l'oscilloscope effacé";
-
-// What a run showed: its trace, where the electrode recorded it, the muscle.
-struct RunResult {
-    ScopePicture trace = ScopePicture::Oscivide;
-    bool atSoma = true;
-    MusclePicture front = MusclePicture::MuscleRel;
-};
-// Said when a run ends: "Résultat : potentiel d'action enregistré au niveau
-// du corps cellulaire ; le muscle se contracte".
-std::string runResultSentence(const RunResult &result);
+inline constexpr std::string_view kScreenClearedSentence = "Écran de l’oscilloscope effacé";
 
 // The key that asks for the whole scene, free in the window and left alone by
 // screen readers and browsers.
 inline constexpr std::string_view kSummaryKey = "F2";
 // The whole scene, said on demand: which neurons excite and inhibit, where
-// the electrode is, and the last run's result (none before the first run) or
-// the run under way. states[n - 1] is neuron n's state.
-std::string sceneSummary(
-    const std::array<int, kNeuronCount> &states, bool atSoma, const RunResult *lastRun, bool running = false);
+// the electrode is, and then the run's part: its last result, or that none has
+// run, or that one is under way. states[n - 1] is neuron n's state.
+std::string sceneSummary(const std::array<int, kNeuronCount> &states, bool atSoma, std::string_view run);
 
 // The key that turns the module's own voice on and off: free in the window,
 // in the same place on AZERTY keyboards.

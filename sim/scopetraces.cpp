@@ -3,8 +3,10 @@
 
 #include "scopetraces.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace sim {
@@ -77,7 +79,7 @@ const MonotoneCurve &somaActionPotential()
         {84, 90},
         {87, 84.5},
         {91, 80.5},
-        {97, 76},
+        {97, kThresholdRow},
         {100, 66},
         {102.5, 40},
         {105, 14},
@@ -123,6 +125,39 @@ const MonotoneCurve &axonActionPotential()
 }
 
 } // namespace
+
+double rowMillivolts(double row)
+{
+    // The graticule's lines and the resting row, top to bottom.
+    std::vector<std::pair<double, double>> marks;
+    for (const GraticuleLine &line : kGraticule)
+        marks.emplace_back(line.row, line.millivolts);
+    marks.emplace_back(kRestingRow, kRestingMillivolts);
+    std::sort(marks.begin(), marks.end());
+    std::size_t i = 0;
+    while (i + 2 < marks.size() && row > marks[i + 1].first)
+        ++i;
+    const auto [row0, mv0] = marks[i];
+    const auto [row1, mv1] = marks[i + 1];
+    return mv0 + (row - row0) * (mv1 - mv0) / (row1 - row0);
+}
+
+TraceLandmarks traceLandmarks(ScopePicture picture)
+{
+    if (picture == ScopePicture::Oscivide)
+        return {};
+    auto millivolts = [](double row) { return int(std::lround(rowMillivolts(row))); };
+    long top = kRestingRow, bottom = kRestingRow;
+    for (int x = kTraceFirstX; x < kScopeWidth; ++x) {
+        const long row = std::lround(traceRow(picture, x));
+        top = std::min(top, row);
+        bottom = std::max(bottom, row);
+    }
+    TraceLandmarks marks{millivolts(kRestingRow), millivolts(double(top)), millivolts(double(bottom)), 0};
+    if (picture == ScopePicture::Osci3)
+        marks.threshold = millivolts(kThresholdRow);
+    return marks;
+}
 
 double traceRow(ScopePicture picture, double x)
 {

@@ -83,56 +83,9 @@ bool KeyboardAccess::eventFilter(QObject *watched, QEvent *event)
 {
     auto *control = static_cast<QWidget *>(watched);
     switch (event->type()) {
-    case QEvent::FocusIn: {
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        const bool byTab = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
-        if (byTab)
-            m_ring->setKeyboardInUse(true);
-        m_ring->setTarget(control);
-        // Its hint shows as the mouse would show it, once the change of
-        // focus, which hides any hint, is over; the focus leaving hides it.
-        if (byTab) {
-            QTimer::singleShot(0, control, [this, control] {
-                if (control->hasFocus())
-                    showHint(control);
-            });
-            emit reached(control);
-        }
-        break;
-    }
-    case QEvent::FocusOut: {
-        // A pop-up menu or another window takes the keyboard for a while; the
-        // focus comes back to the same control.
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason
-            && m_ring->target() == control)
-            m_ring->setTarget(nullptr);
-        break;
-    }
-    case QEvent::KeyPress: {
-        auto *key = static_cast<QKeyEvent *>(event);
-        // The next key hides a hint, as the next click does; Escape does only that.
-        if (QToolTip::isVisible()) {
-            QToolTip::hideText();
-            if (key->key() == Qt::Key_Escape && isPlain(key))
-                return true;
-        }
-        if (opensPopup(key)) {
-            openPopupAt(control);
-            return true;
-        }
-        if (!isActivation(key))
-            break;
-        m_ring->setKeyboardInUse(true);
-        // A button acts on Space by itself; Enter clicks it too, as in a dialog.
-        auto *button = qobject_cast<QAbstractButton *>(control);
-        if (button && key->key() != Qt::Key_Space) {
-            if (!key->isAutoRepeat())
-                button->click();
-            return true;
-        }
-        break;
-    }
+    case QEvent::FocusIn: focusIn(control, static_cast<QFocusEvent *>(event)->reason()); break;
+    case QEvent::FocusOut: focusOut(control, static_cast<QFocusEvent *>(event)->reason()); break;
+    case QEvent::KeyPress: return keyPress(control, *static_cast<QKeyEvent *>(event));
     case QEvent::ContextMenu:
         if (static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Keyboard) {
             openPopupAt(control);
@@ -140,6 +93,57 @@ bool KeyboardAccess::eventFilter(QObject *watched, QEvent *event)
         }
         break;
     default: break;
+    }
+    return false;
+}
+
+void KeyboardAccess::focusIn(QWidget *control, Qt::FocusReason reason)
+{
+    const bool byTab = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+    if (byTab)
+        m_ring->setKeyboardInUse(true);
+    m_ring->setTarget(control);
+    if (!byTab)
+        return;
+    // Its hint shows as the mouse would show it, once the change of focus,
+    // which hides any hint, is over; the focus leaving hides it.
+    QTimer::singleShot(0, control, [this, control] {
+        if (control->hasFocus())
+            showHint(control);
+    });
+    emit reached(control);
+}
+
+void KeyboardAccess::focusOut(QWidget *control, Qt::FocusReason reason)
+{
+    // A pop-up menu or another window takes the keyboard for a while; the
+    // focus comes back to the same control.
+    if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason
+        && m_ring->target() == control)
+        m_ring->setTarget(nullptr);
+}
+
+bool KeyboardAccess::keyPress(QWidget *control, const QKeyEvent &key)
+{
+    // The next key hides a hint, as the next click does; Escape does only that.
+    if (QToolTip::isVisible()) {
+        QToolTip::hideText();
+        if (key.key() == Qt::Key_Escape && isPlain(&key))
+            return true;
+    }
+    if (opensPopup(&key)) {
+        openPopupAt(control);
+        return true;
+    }
+    if (!isActivation(&key))
+        return false;
+    m_ring->setKeyboardInUse(true);
+    // A button acts on Space by itself; Enter clicks it too, as in a dialog.
+    auto *button = qobject_cast<QAbstractButton *>(control);
+    if (button && key.key() != Qt::Key_Space) {
+        if (!key.isAutoRepeat())
+            button->click();
+        return true;
     }
     return false;
 }

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+class QKeyEvent;
 class QMenu;
 class QWidget;
 
@@ -36,6 +37,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void focusIn(QWidget *control, Qt::FocusReason reason);
+    void focusOut(QWidget *control, Qt::FocusReason reason);
+    // Whether the key was taken here.
+    bool keyPress(QWidget *control, const QKeyEvent &key);
     void openPopupAt(QWidget *control);
     void showHint(QWidget *control);
 

@@ -38,7 +38,15 @@ void PictureView::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const QRect r = event->rect() & m_image.rect();
-    painter.drawImage(r, m_image, r);
+    // QPainter draws an indexed picture by converting the whole of it first,
+    // on Qt's thread pool when it is as large as the scene: each tick's frame
+    // then waited for the pool's threads, and on a busy machine for the
+    // scheduler to give each of them a turn. Only the part painted is
+    // converted, here, on this thread: at a tick, the dots' few rows.
+    if (m_image.format() == QImage::Format_Indexed8)
+        painter.drawImage(r.topLeft(), m_image.copy(r).convertToFormat(QImage::Format_RGB32));
+    else
+        painter.drawImage(r, m_image, r);
 }
 
 } // namespace ui

@@ -91,34 +91,18 @@ void SceneDescription::electrodeMoved(bool atSoma)
 
 // Named with what they show, rather than described: a reader reaching them
 // or reviewing the window reads the name.
-void SceneDescription::scopeShown(sim::ScopePicture picture, bool atSoma)
+void SceneDescription::scopeShown(const std::string &name)
 {
     QWidget *screen = component("Oscillo");
-    const QString name = QString::fromStdString(sim::scopeName(picture, atSoma));
-    if (screen->accessibleName() != name)
-        screen->setAccessibleName(name);
+    if (screen->accessibleName() != QString::fromStdString(name))
+        screen->setAccessibleName(QString::fromStdString(name));
 }
 
-void SceneDescription::muscleInFront(sim::MusclePicture picture)
+void SceneDescription::muscleInFront(const std::string &name)
 {
     QWidget *muscle = component("MuscleRel");
-    const QString name = QString::fromStdString(sim::muscleName(picture));
-    if (muscle->accessibleName() != name)
-        muscle->setAccessibleName(name);
-}
-
-void SceneDescription::runStarted() { m_announcer->announce(text(sim::kRunStartSentence)); }
-
-void SceneDescription::runEnded(const sim::RunResult &result)
-{
-    m_announcer->announce(QString::fromStdString(sim::runResultSentence(result)));
-}
-
-void SceneDescription::screenCleared() { m_announcer->announce(text(sim::kScreenClearedSentence)); }
-
-void SceneDescription::summarise(const std::string &summary)
-{
-    m_announcer->announce(QString::fromStdString(summary));
+    if (muscle->accessibleName() != QString::fromStdString(name))
+        muscle->setAccessibleName(QString::fromStdString(name));
 }
 
 void SceneDescription::say(const std::string &sentence)

@@ -3,12 +3,12 @@
 
 #pragma once
 
-#include "pictures.h"
-#include "scenetexts.h"
+#include "geometry.h"
 
 #include <QObject>
 
 #include <array>
+#include <string>
 
 class QMainWindow;
 class QWidget;
@@ -19,9 +19,9 @@ class Announcer;
 
 // What the simulation window tells screen readers: each component's name,
 // the state of each neuron, of the electrode, the muscle and the oscilloscope
-// as it changes (one event for the one that changed), and a sentence when a
-// run starts and when it ends. The texts are the scene's own, shared by every
-// edition of the window.
+// as it changes (one event for the one that changed), and the sentences the
+// simulation gives: a run told as it goes, its result, the scene's summary. The texts are the scene's own,
+// shared by every edition of the window.
 class SceneDescription : public QObject {
     Q_OBJECT
 public:
@@ -34,15 +34,11 @@ public:
     // A change the learner made, said as well.
     void neuronPressed(int neuron, int state);
     void electrodeMoved(bool atSoma);
-    // The screen and the muscle are named with what they show; atSoma is
-    // where the electrode recorded the trace.
-    void scopeShown(sim::ScopePicture picture, bool atSoma);
-    void muscleInFront(sim::MusclePicture picture);
-    void runStarted();
-    void runEnded(const sim::RunResult &result);
-    void screenCleared();
-    void summarise(const std::string &summary);
-    // Any other sentence the window says, as it is.
+    // The screen and the muscle are named with what they show.
+    void scopeShown(const std::string &name);
+    void muscleInFront(const std::string &name);
+    // A sentence of the simulation's: a run's narration and result, the
+    // screen cleared, the scene's summary.
     void say(const std::string &sentence);
     void voiceTurned(bool on);
     void voiceUnavailable();

@@ -225,8 +225,8 @@ TFormQuelvane::TFormQuelvane(QWidget *parent)
     buildComponents(client);
     buildKeyboardAccess(client);
     m_description = new SceneDescription(this);
-    m_description->scopeShown(m_shownScope, m_shownScopeAtSoma);
-    m_description->muscleInFront(m_frontMuscle);
+    m_description->scopeShown(m_sim.scopeName());
+    m_description->muscleInFront(m_sim.muscleName());
     // The voice says what screen readers are told.
     connect(m_description->announcer(), &Announcer::announced, m_voice, &Voice::say);
     connect(m_voice, &Voice::unavailable, m_description, &SceneDescription::voiceUnavailable);
@@ -272,6 +272,7 @@ QWidget *TFormQuelvane::buildComponent(QWidget *parent, const layout::Component 
         m_image1 = new PictureView(parent);
         m_image1->setImage(assets::toImage(m_canvas));
         m_image1->setAccessibleName(text(sim::kScenePictureName));
+        m_image1->setAccessibleDescription(text(sim::kSceneCaption));
         return m_image1;
     case layout::Kind::Muscle: {
         auto *muscle = new PictureView(parent);
@@ -453,18 +454,14 @@ void TFormQuelvane::FormActivate()
     if (m_initialised)
         return;
     m_initialised = true;
-    m_scene.FormActivate();
+    m_sim.FormActivate();
     refreshScene();
     describeScene();
 }
 
 void TFormQuelvane::Quitter2Click() { close(); }
 
-void TFormQuelvane::Effacer1Click()
-{
-    showScope(sim::ScopePicture::Oscivide);
-    m_description->screenCleared();
-}
+void TFormQuelvane::Effacer1Click() { m_description->say(m_sim.Effacer1Click()); }
 
 void TFormQuelvane::Aproposdecelogiciel1Click()
 {
@@ -508,31 +505,22 @@ void TFormQuelvane::waitForTheWindowsFocus()
 
 void TFormQuelvane::ButDepartClick()
 {
-    m_run.ButDepartClick();
+    const std::string said = m_sim.ButDepartClick();
     refreshScene();
-    m_description->runStarted();
+    m_description->say(said);
 }
 
 void TFormQuelvane::TimerTimer()
 {
-    m_run.TimerTimer();
+    const std::string said = m_sim.TimerTimer();
     refreshScene();
     if (m_sound)
-        m_sound->tick(sim::tickScene(m_run, m_scene, m_shownScope, m_frontMuscle));
-    if (!m_run.isRunning()) {
-        m_lastRun = sim::RunResult{m_shownScope, m_shownScopeAtSoma, m_frontMuscle};
-        m_description->runEnded(*m_lastRun);
-    }
+        m_sound->tick(sim::tickScene(m_sim.run(), m_sim.scene(), shownScope(), frontMuscle()));
+    if (!said.empty())
+        m_description->say(said);
 }
 
-void TFormQuelvane::saySceneSummary()
-{
-    std::array<int, sim::kNeuronCount> states{};
-    for (int n = 1; n <= sim::kNeuronCount; ++n)
-        states[std::size_t(n - 1)] = m_scene.NeuronState(n);
-    m_description->summarise(sim::sceneSummary(
-        states, m_scene.ElectrodeAtSoma(), m_lastRun ? &*m_lastRun : nullptr, m_run.isRunning()));
-}
+void TFormQuelvane::saySceneSummary() { m_description->say(m_sim.summary()); }
 
 void TFormQuelvane::switchSound()
 {
@@ -562,23 +550,23 @@ void TFormQuelvane::toggleVoice()
 
 void TFormQuelvane::ElectMouseDown()
 {
-    m_scene.ElectMouseDown();
+    m_sim.ElectMouseDown();
     refreshScene();
-    m_description->electrodeMoved(m_scene.ElectrodeAtSoma());
+    m_description->electrodeMoved(scene().ElectrodeAtSoma());
 }
 
 void TFormQuelvane::ShapeMouseDown(int neuron)
 {
-    m_scene.ShapeMouseDown(neuron);
+    m_sim.ShapeMouseDown(neuron);
     refreshScene();
-    m_description->neuronPressed(neuron, m_scene.NeuronState(neuron));
+    m_description->neuronPressed(neuron, scene().NeuronState(neuron));
 }
 
 void TFormQuelvane::describeScene()
 {
     for (int n = 1; n <= sim::kNeuronCount; ++n)
-        m_description->neuronChanged(n, m_scene.NeuronState(n));
-    m_description->electrodeChanged(m_scene.ElectrodeAtSoma());
+        m_description->neuronChanged(n, scene().NeuronState(n));
+    m_description->electrodeChanged(scene().ElectrodeAtSoma());
 }
 
 void TFormQuelvane::refreshScene()
@@ -607,24 +595,23 @@ sim::Rgb TFormQuelvane::legendFill(int state) const
     return {std::uint8_t(c.red()), std::uint8_t(c.green()), std::uint8_t(c.blue())};
 }
 
+// What the screen shows is written down by the simulation before it comes
+// here, and named from that record.
 void TFormQuelvane::showScope(sim::ScopePicture picture)
 {
-    m_shownScope = picture;
-    m_shownScopeAtSoma = m_scene.ElectrodeAtSoma();
     // Unpacked when first shown: most screens wait for a run, and some never come.
     QImage &screen = m_scopes[std::size_t(picture)];
     if (screen.isNull())
         screen = assets::scopeScreen(picture);
     m_oscillo->setImage(screen);
     if (m_description)
-        m_description->scopeShown(picture, m_shownScopeAtSoma);
+        m_description->scopeShown(m_sim.scopeName());
 }
 
 void TFormQuelvane::bringToFront(sim::MusclePicture picture)
 {
-    m_frontMuscle = picture;
     (picture == sim::MusclePicture::MuscleRel ? m_muscleRel : m_muscleCont)->raise();
-    m_description->muscleInFront(picture);
+    m_description->muscleInFront(m_sim.muscleName());
 }
 
 void TFormQuelvane::setTimerEnabled(bool enabled)

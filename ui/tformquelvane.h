@@ -7,7 +7,7 @@
 #include "pictures.h"
 #include "runsequencer.h"
 #include "scenemodel.h"
-#include "scenetexts.h"
+#include "simulation.h"
 #include "simulationwindow.h"
 #include "windowlayout.h"
 
@@ -15,7 +15,6 @@
 #include <QTimer>
 
 #include <array>
-#include <optional>
 
 class QMenu;
 class QPushButton;
@@ -50,12 +49,13 @@ public:
     // The box that the About command shows while this window is hidden.
     void setAboutBox(TFormAbout *box) { m_about = box; }
 
-    const sim::SceneModel &scene() const { return m_scene; }
-    const sim::RunSequencer &run() const { return m_run; }
-    sim::ScopePicture shownScope() const { return m_shownScope; }
-    // Where the electrode was when the shown trace was recorded.
-    bool shownScopeAtSoma() const { return m_shownScopeAtSoma; }
-    sim::MusclePicture frontMuscle() const { return m_frontMuscle; }
+    const sim::Simulation &simulation() const { return m_sim; }
+    // A screen shown as a run records it, for a test that sets one up.
+    void showRecordedScope(sim::ScopePicture picture) { m_sim.showScope(picture); }
+    const sim::SceneModel &scene() const { return m_sim.scene(); }
+    const sim::RunSequencer &run() const { return m_sim.run(); }
+    sim::ScopePicture shownScope() const { return m_sim.shown().scope(); }
+    sim::MusclePicture frontMuscle() const { return m_sim.shown().frontMuscle(); }
     bool isInitialised() const { return m_initialised; }
     bool acceptsInput() const;
     QMenu *popupMenu() const { return m_popup; }
@@ -125,13 +125,8 @@ private:
     static constexpr int kFocusWaitMs = 500;
 
     sim::Canvas m_canvas;
-    sim::SceneModel m_scene{*this};
-    sim::RunSequencer m_run{m_scene, *this};
+    sim::Simulation m_sim{*this};
     std::array<QImage, sim::kScopePictures.size()> m_scopes;
-    sim::ScopePicture m_shownScope = sim::ScopePicture::Oscivide;
-    bool m_shownScopeAtSoma = true;
-    std::optional<sim::RunResult> m_lastRun;
-    sim::MusclePicture m_frontMuscle = sim::MusclePicture::MuscleRel;
     bool m_initialised = false;
     bool m_aboutShown = false;
 

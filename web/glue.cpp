@@ -11,9 +11,7 @@
 #include "canvas.h"
 #include "packedruns.h"
 #include "pictures.h"
-#include "runsequencer.h"
-#include "scenemodel.h"
-#include "scenetexts.h"
+#include "simulation.h"
 #include "simulationwindow.h"
 #include "weblayout.h"
 #include "windowlayout.h"
@@ -23,7 +21,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,42 +49,30 @@ public:
     sim::Canvas &sceneCanvas() override { return m_canvas; }
     sim::SceneGeometry sceneGeometry() const override { return sim::kSceneGeometry; }
     sim::Rgb legendFill(int state) const override { return sim::layout::kStateColors[std::size_t(state)]; }
-    void showScope(sim::ScopePicture picture) override
-    {
-        shownScope = picture;
-        shownScopeAtSoma = !scene || scene->ElectrodeAtSoma();
-        pageShowScope(int(picture));
-    }
-    void bringToFront(sim::MusclePicture picture) override
-    {
-        frontMuscle = picture;
-        pageBringToFront(int(picture));
-    }
+    void showScope(sim::ScopePicture picture) override { pageShowScope(int(picture)); }
+    void bringToFront(sim::MusclePicture picture) override { pageBringToFront(int(picture)); }
     void setTimerEnabled(bool enabled) override { pageSetTimerEnabled(enabled); }
     void setWindowEnabled(bool enabled) override { pageSetWindowEnabled(enabled); }
     void setStartButtonEnabled(bool enabled) override { pageSetStartButtonEnabled(enabled); }
-
-    // What the screen shows, where its trace was recorded, the muscle seen.
-    const sim::SceneModel *scene = nullptr;
-    sim::ScopePicture shownScope = sim::ScopePicture::Oscivide;
-    bool shownScopeAtSoma = true;
-    sim::MusclePicture frontMuscle = sim::MusclePicture::MuscleRel;
 
 private:
     sim::Canvas m_canvas = unpackedScene();
 };
 
 struct Module {
-    Module() { window.scene = &scene; }
-
     PageWindow window;
-    sim::SceneModel scene{window};
-    sim::RunSequencer run{scene, window};
-    std::optional<sim::RunResult> lastRun;
+    sim::Simulation sim{window};
     std::string text; // the last text handed to the page
     // The oscilloscope's sound, made when the page first asks for it.
     std::unique_ptr<sim::AudioMonitor> sound;
     std::array<float, sim::AudioMonitor::kTickSamples> samples{}; // the last handed to the page
+
+    // Handed to the page, valid until the next text.
+    const char *hand(std::string words)
+    {
+        text = std::move(words);
+        return text.c_str();
+    }
 };
 
 Module &module()
@@ -212,58 +197,41 @@ EMSCRIPTEN_KEEPALIVE void quelvane_take_damage(std::int32_t *rect)
     rect[3] = r.height;
 }
 
-EMSCRIPTEN_KEEPALIVE void quelvane_form_activate() { module().scene.FormActivate(); }
+EMSCRIPTEN_KEEPALIVE void quelvane_form_activate() { module().sim.FormActivate(); }
 EMSCRIPTEN_KEEPALIVE void quelvane_shape_mouse_down(int neuron)
 {
     if (neuron >= 1 && neuron <= sim::kNeuronCount)
-        module().scene.ShapeMouseDown(neuron);
+        module().sim.ShapeMouseDown(neuron);
 }
-EMSCRIPTEN_KEEPALIVE void quelvane_elect_mouse_down() { module().scene.ElectMouseDown(); }
-EMSCRIPTEN_KEEPALIVE void quelvane_but_depart_click() { module().run.ButDepartClick(); }
-EMSCRIPTEN_KEEPALIVE void quelvane_timer_timer()
+EMSCRIPTEN_KEEPALIVE void quelvane_elect_mouse_down() { module().sim.ElectMouseDown(); }
+// Each of these gives back what it says, empty on the ticks that say nothing;
+// the text stays valid until the next call that gives one.
+EMSCRIPTEN_KEEPALIVE const char *quelvane_but_depart_click()
 {
-    Module &m = module();
-    const bool wasRunning = m.run.isRunning();
-    m.run.TimerTimer();
-    if (wasRunning && !m.run.isRunning())
-        m.lastRun = sim::RunResult{m.window.shownScope, m.window.shownScopeAtSoma, m.window.frontMuscle};
+    return module().hand(module().sim.ButDepartClick());
 }
-EMSCRIPTEN_KEEPALIVE void quelvane_effacer1_click()
+EMSCRIPTEN_KEEPALIVE const char *quelvane_timer_timer() { return module().hand(module().sim.TimerTimer()); }
+EMSCRIPTEN_KEEPALIVE const char *quelvane_effacer1_click()
 {
-    module().window.showScope(sim::ScopePicture::Oscivide);
+    return module().hand(module().sim.Effacer1Click());
 }
 
 // What the page reads back for its accessible texts and its tests.
-EMSCRIPTEN_KEEPALIVE int quelvane_neuron_state(int neuron) { return module().scene.NeuronState(neuron); }
-EMSCRIPTEN_KEEPALIVE int quelvane_electrode_at_soma() { return module().scene.ElectrodeAtSoma(); }
-EMSCRIPTEN_KEEPALIVE int quelvane_net_input() { return module().run.NetInput(); }
-EMSCRIPTEN_KEEPALIVE int quelvane_fires_pa() { return module().run.FiresPA(); }
-EMSCRIPTEN_KEEPALIVE int quelvane_running() { return module().run.isRunning(); }
+EMSCRIPTEN_KEEPALIVE int quelvane_neuron_state(int neuron)
+{
+    return module().sim.scene().NeuronState(neuron);
+}
+EMSCRIPTEN_KEEPALIVE int quelvane_electrode_at_soma() { return module().sim.scene().ElectrodeAtSoma(); }
+EMSCRIPTEN_KEEPALIVE int quelvane_net_input() { return module().sim.run().NetInput(); }
+EMSCRIPTEN_KEEPALIVE int quelvane_fires_pa() { return module().sim.run().FiresPA(); }
+EMSCRIPTEN_KEEPALIVE int quelvane_running() { return module().sim.isRunning(); }
+// What the window shows, as the core wrote it down: a screen, a muscle.
+EMSCRIPTEN_KEEPALIVE int quelvane_shown_scope() { return int(module().sim.shown().scope()); }
+EMSCRIPTEN_KEEPALIVE int quelvane_front_muscle() { return int(module().sim.shown().frontMuscle()); }
 
-// The scene in words, as the desktop window says it; each text stays valid
-// until the next call.
-EMSCRIPTEN_KEEPALIVE const char *quelvane_scope_name()
-{
-    Module &m = module();
-    m.text = sim::scopeName(m.window.shownScope, m.window.shownScopeAtSoma);
-    return m.text.c_str();
-}
-EMSCRIPTEN_KEEPALIVE const char *quelvane_run_result()
-{
-    Module &m = module();
-    m.text = m.lastRun ? sim::runResultSentence(*m.lastRun) : std::string(sim::kNoRunSentence);
-    return m.text.c_str();
-}
-EMSCRIPTEN_KEEPALIVE const char *quelvane_scene_summary()
-{
-    Module &m = module();
-    std::array<int, sim::kNeuronCount> states{};
-    for (int n = 1; n <= sim::kNeuronCount; ++n)
-        states[std::size_t(n - 1)] = m.scene.NeuronState(n);
-    m.text = sim::sceneSummary(
-        states, m.scene.ElectrodeAtSoma(), m.lastRun ? &*m.lastRun : nullptr, m.run.isRunning());
-    return m.text.c_str();
-}
+// The scene in words, as the desktop window says it.
+EMSCRIPTEN_KEEPALIVE const char *quelvane_scope_name() { return module().hand(module().sim.scopeName()); }
+EMSCRIPTEN_KEEPALIVE const char *quelvane_scene_summary() { return module().hand(module().sim.summary()); }
 
 // The oscilloscope's sound, for the page to play (web/page/sound.js): the
 // rate, the samples of a tick and of a fade (what = 0, 1, 2).
@@ -280,7 +248,8 @@ EMSCRIPTEN_KEEPALIVE const float *quelvane_sound_tick()
     if (!m.sound)
         m.sound = std::make_unique<sim::AudioMonitor>();
     m.sound->renderTick(
-        sim::tickScene(m.run, m.scene, m.window.shownScope, m.window.frontMuscle), m.samples.data());
+        sim::tickScene(m.sim.run(), m.sim.scene(), m.sim.shown().scope(), m.sim.shown().frontMuscle()),
+        m.samples.data());
     return m.samples.data();
 }
 // What is still sounding, faded out, when the sound is turned off.

@@ -237,9 +237,9 @@ void texts(Json &j)
     for (sim::MusclePicture m : muscles)
         j.value(sim::muscleName(m));
     j.end(']');
-    j.field("runStart", sim::kRunStartSentence);
-    j.field("screenCleared", sim::kScreenClearedSentence);
     j.field("summaryKey", sim::kSummaryKey);
+    j.field("scenePicture", sim::kScenePictureName);
+    j.field("sceneCaption", sim::kSceneCaption);
     j.field("voiceKey", sim::kVoiceKey);
     j.field("voiceOn", sim::kVoiceOnSentence).field("voiceOff", sim::kVoiceOffSentence);
     j.field("voiceUnavailable", sim::kVoiceUnavailableSentence);

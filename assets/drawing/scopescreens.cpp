@@ -23,20 +23,6 @@ using sim::traceRow;
 constexpr uchar kBlack = 0;
 constexpr uchar kWhite = 1;
 
-// About one row per millivolt; -70 mV, the resting potential, is row 112.
-struct GridLine {
-    int row;
-    std::string_view label;
-};
-constexpr std::array<GridLine, 7> kGrid = {{
-    {20, "+20 mV"},
-    {41, "0"},
-    {61, "-20"},
-    {80, "-40"},
-    {101, "-60"},
-    {121, "-80"},
-    {140, "-100 mV"},
-}};
 constexpr int kGridDotSpacing = 4;
 constexpr int kGridLastX = 236;
 constexpr int kLabelLeft = 3;
@@ -101,10 +87,10 @@ QImage scopeScreen(ScopePicture picture)
     screen.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
     screen.fill(kBlack);
 
-    for (const GridLine &line : kGrid)
+    for (const sim::GraticuleLine &line : sim::kGraticule)
         for (int x = 0; x <= kGridLastX; x += kGridDotSpacing)
             screen.setPixel(x, line.row, kWhite);
-    for (const GridLine &line : kGrid)
+    for (const sim::GraticuleLine &line : sim::kGraticule)
         drawLabel(screen, line.label, line.row);
 
     if (picture == ScopePicture::Oscivide)

@@ -7,6 +7,7 @@ on the controls, and the events a change and a run send.
 Prints "ok: ..." or "FAIL: ..." lines; exits 1 on any failure.
     atspi_client.py [PATIENCE_SECONDS]"""
 
+import os
 import sys
 import time
 
@@ -125,7 +126,7 @@ check(len(starts) == 1 and "Press" in actions(starts[0]), "the start button's na
 muscles = by_name.get("Muscle relâché", [])
 check(len(muscles) == 1 and muscles[0].getState().contains(pyatspi.STATE_FOCUSABLE),
       "one muscle object, named relâché, that the keyboard reaches")
-screen = by_name.get("Écran de l'oscilloscope : vide", [None])[0]
+screen = by_name.get("Écran de l’oscilloscope\u00a0: vide", [None])[0]
 check(screen is not None and screen.getState().contains(pyatspi.STATE_FOCUSABLE),
       "the oscilloscope's screen says it is empty, and the keyboard reaches it")
 check(not [o for o, _ in nodes if o.getRoleName() == "menu item" and not o.name.strip()],
@@ -141,31 +142,35 @@ neurons = [by_name["Neurone %d" % n][0] for n in range(1, 6)]
 # Press on neuron 3: its one change, then the sentence that says it.
 events.clear()
 press(neurons[2])
-said = poll(lambda: "Neurone 3 : excitateur" in notifications_shown())
+said = poll(lambda: "Neurone 3\u00a0: excitateur" in notifications_shown())
 check(said, "Press on Neurone 3 is said: « Neurone 3 : excitateur »")
 check(description_changes() == [("Neurone 3", "excitateur")],
       "it sends one change, for neuron 3 alone: %s" % description_changes())
 
 events.clear()
 press(electrode)
-check(poll(lambda: "Électrode sur l'axone du motoneurone" in notifications_shown()),
+check(poll(lambda: "Électrode sur l’axone du motoneurone" in notifications_shown()),
       "Press on the electrode moves it and is said")
-check(description_changes() == [("Électrode", "sur l'axone du motoneurone")],
+check(description_changes() == [("Électrode", "sur l’axone du motoneurone")],
       "one change, for the electrode alone: %s" % description_changes())
 
 # Neurons 1 and 2 excitatory too: a firing run seen from the axon.
 press(neurons[0])
 press(neurons[1])
-poll(lambda: "Neurone 2 : excitateur" in notifications_shown())
+poll(lambda: "Neurone 2\u00a0: excitateur" in notifications_shown())
 events.clear()
 press(starts[0])
-result = "Résultat : potentiel d'action enregistré au niveau de l'axone ; le muscle se contracte"
-check(poll(lambda: "Simulation en cours" in notifications_shown()), "the run's start is said")
+# What the run says, from the runs' table that every edition's tests read.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "runs.tsv"), encoding="utf-8") as table:
+    row = next(line.rstrip("\n").split("\t") for line in table if line.startswith("11100\taxon\t"))
+told = [field.split(" ", 1)[1] for field in row[5:]]
+result = told[-1]
+check(poll(lambda: told[0] in notifications_shown()), "the run's start is said: « %s »" % told[0])
 check(poll(lambda: result in notifications_shown()), "its result is said: « %s »" % result)
-check(notifications_shown() == ["Simulation en cours", result],
-      "one sentence each, in order: %s" % notifications_shown())
+check(notifications_shown() == told, "one sentence each, in order: %s" % notifications_shown())
 check(poll(lambda: muscles[0].name == "Muscle contracté"), "the muscle is named contracté")
-check(screen.name == "Écran de l'oscilloscope : potentiel d'action enregistré au niveau de l'axone",
+trace = result[len("Résultat\u00a0: "):result.rindex("\u202f; ")]
+check(screen.name == "Écran de l’oscilloscope\u00a0: " + trace,
       "the oscilloscope's screen names its trace and where it was recorded: %s" % screen.name)
 check([c for c in description_changes() if c[0].startswith("Neurone")] == [],
       "the run changes no neuron")
@@ -174,7 +179,7 @@ check([c for c in description_changes() if c[0].startswith("Neurone")] == [],
 clear = [o for o, _ in nodes if o.name == "Effacer l'écran" and o.getRoleName() == "push button"]
 events.clear()
 press(clear[0])
-check(poll(lambda: "Écran de l'oscilloscope effacé" in notifications_shown()), "clearing the screen is said")
-check(poll(lambda: screen.name == "Écran de l'oscilloscope : vide"), "the screen is named empty again")
+check(poll(lambda: "Écran de l’oscilloscope effacé" in notifications_shown()), "clearing the screen is said")
+check(poll(lambda: screen.name == "Écran de l’oscilloscope\u00a0: vide"), "the screen is named empty again")
 
 sys.exit(1 if failures else 0)

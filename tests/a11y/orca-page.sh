@@ -5,8 +5,9 @@
 # page in a real browser (chromium or Firefox ESR, on a screen of its own, with
 # a new profile) while a learner does the exercise from the keyboard alone, in
 # Orca's browse mode, as a page opens: the keyboard on neuron 1, each change
-# said once, a run and its result got back from the oscilloscope, the scene's
-# summary, a menu of the bar opened and an item chosen, the About box said as
+# said once, runs told as they go (firing at the cell body and on the axon,
+# +1, +2 and -1 at the cell body, as the runs' table says them) and a result
+# got back from the oscilloscope, the scene's summary, a menu of the bar opened and an item chosen, the About box said as
 # a dialog and the focus back where it was, the pop-up menu on its first item.
 # What Orca says after each key is read from its log and checked word for
 # word; the whole of it is printed.
@@ -102,8 +103,8 @@ heard "Chargement de Quelvane terminé."
 read_through() { sed -n -E "s/^.* - SPEECH OUTPUT: '(.*)'$/\1/p" "$log"; }
 start=""
 for _ in $(seq "$patience"); do
-    [ "$(read_through | head -n 1)" = "Neurone 1 : inactif" ] && start="reads from neuron 1" && break
-    spoken | grep -x -F "Neurone 1 : inactif bouton." >/dev/null && start="says the focus is on neuron 1" && break
+    [ "$(read_through | head -n 1)" = "Neurone 1${nbsp}: inactif" ] && start="reads from neuron 1" && break
+    spoken | grep -x -F "Neurone 1${nbsp}: inactif bouton." >/dev/null && start="says the focus is on neuron 1" && break
     sleep 0.1
 done
 [ -n "$start" ] || orca_failed "Orca neither read the page from neuron 1 nor said the focus was there; it read:
@@ -121,34 +122,61 @@ until_quiet spoken read_through
 step ctrl+Home "sortie du panneau." "sortie du panneau." "Fichier réduit." "ouvre un menu" "Affichage réduit." \
     "ouvre un menu" "Aide réduit." "ouvre un menu" && pass "Ctrl+Home: Orca reads the menu bar, the page's first line"
 step Down "Simulation tableau de bord." "QUELVANE" "en-tête niveau 1." && pass "Down goes past the menu bar to the title"
-step Down "Schéma tableau de bord." "Neurone 1 : inactif bouton." && pass "and the next Down to neuron 1"
+step Down "Schéma tableau de bord." "Schéma${nbsp}: cinq neurones présynaptiques reliés à un motoneurone image." \
+    "Dans ce modèle, les 5 neurones ont la même force ..." &&
+    pass "the next Down reads the scene's picture, named as on the desktop, and its caption"
+step Down "Neurone 1${nbsp}: inactif bouton." && pass "and the next Down goes to neuron 1"
 
-# --- Set-up: neurons 1 and 3 excitatory, the electrode on the axon ---------------
-step space "Neurone 1 : excitateur" && pass "Space on neuron 1: Orca says its new state, once"
-step Tab "Neurone 2 : inactif bouton."
-step Tab "Neurone 3 : inactif bouton."
-step space "Neurone 3 : excitateur"
-step shift+Tab "Neurone 2 : inactif bouton."
-step Tab "Neurone 3 : excitateur bouton." && pass "a changed neuron reached again says its state once"
-step Tab "Neurone 4 : inactif bouton."
-step Tab "Neurone 5 : inactif bouton."
-step Tab "Électrode sur le corps cellulaire du motoneurone bouton." && pass "the electrode says where it records"
-step Return "Électrode sur l'axone du motoneurone" && pass "Enter moves the electrode, and Orca says where"
+# run_told PRESSES PLACE: Return on Départ starts the run that the scene now
+# is, and Orca says it as it goes from the live region, then its result, word
+# for word as the runs' table has it.
+run_told() {
+    local said=()
+    mapfile -t said < <(told "$1" "$2")
+    step Return "${said[@]}"
+}
+# tabs KEY NAME...: KEY (Tab or shift+Tab) once for each control, each said
+# with its name, a button.
+tabs() {
+    local key="$1" name
+    shift
+    for name in "$@"; do
+        if [ "$name" = Départ ]; then
+            step "$key" "Départ bouton." "Cliquer ici pour lancer la simulation."
+        else
+            step "$key" "$name bouton."
+        fi
+    done
+}
 
-# --- A run on the axon, below threshold -------------------------------------------
-below="aucune variation du potentiel de membrane enregistrée au niveau de l'axone"
-step Tab "Départ bouton." "Cliquer ici pour lancer la simulation."
-step Return "Simulation en cours" "Résultat : $below ; le muscle reste relâché" &&
-    pass "Orca says the run starts, then its result once, with where it was recorded"
+# --- Set-up: neurons 1, 2 and 3 excitatory ------------------------------------
+step space "Neurone 1${nbsp}: excitateur" && pass "Space on neuron 1: Orca says its new state, once"
+tabs Tab "Neurone 2${nbsp}: inactif"
+step space "Neurone 2${nbsp}: excitateur"
+tabs shift+Tab "Neurone 1${nbsp}: excitateur"
+tabs Tab "Neurone 2${nbsp}: excitateur" && pass "a changed neuron reached again says its state once"
+tabs Tab "Neurone 3${nbsp}: inactif"
+step space "Neurone 3${nbsp}: excitateur"
+tabs Tab "Neurone 4${nbsp}: inactif" "Neurone 5${nbsp}: inactif"
+tabs Tab "Électrode sur le corps cellulaire du motoneurone" && pass "the electrode says where it records"
+
+# --- A firing run at the cell body, then on the axon ------------------------------
+tabs Tab Départ
+run_told 11100 soma && pass "a firing run at the cell body is told as it goes; its result says the rise to the threshold, the spike and its values"
+tabs shift+Tab "Électrode sur le corps cellulaire du motoneurone"
+step Return "Électrode sur l’axone du motoneurone" && pass "Enter moves the electrode, and Orca says where"
+tabs Tab Départ
+run_told 11100 axon && pass "on the axon, the spike alone, with its values"
 
 # --- The result got back: the screen and the muscle, after Départ ----------------
-step Tab "Oscilloscope tableau de bord." "Écran de l'oscilloscope : $below image." &&
-    pass "Tab after Départ reaches the oscilloscope's screen, which says its trace and its place"
-step Tab "sortie du panneau." "Muscle relâché image." && pass "then the muscle, which says its state"
-step F2 "Neurones excitateurs : 1 et 3. Aucun neurone inhibiteur. Électrode sur l'axone du motoneurone. Dernier résultat : $below ; le muscle reste relâché" &&
+trace="$(trace_of 11100 axon)"
+step Tab "Oscilloscope tableau de bord." "Écran de l’oscilloscope${nbsp}: $trace image." &&
+    pass "Tab after Départ reaches the oscilloscope's screen, which says its trace, its values and its place"
+step Tab "sortie du panneau." "Muscle contracté image." && pass "then the muscle, which says its state"
+step F2 "Neurones excitateurs${nbsp}: 1, 2 et 3. Aucun neurone inhibiteur. Électrode sur l’axone du motoneurone. Dernier résultat${nbsp}: $(outcome_of 11100 axon)" &&
     pass "F2 says the whole scene and the last result"
-step shift+Tab "Oscilloscope tableau de bord." "Écran de l'oscilloscope : $below image."
-step Delete "Écran de l'oscilloscope effacé" && pass "clearing the screen is said"
+step shift+Tab "Oscilloscope tableau de bord." "Écran de l’oscilloscope${nbsp}: $trace image."
+step Delete "Écran de l’oscilloscope effacé" && pass "clearing the screen is said"
 step shift+Tab "sortie du panneau." "Départ bouton." "Cliquer ici pour lancer la simulation."
 
 # --- A menu of the bar, the About box -------------------------------------------------
@@ -183,6 +211,28 @@ fi
 pass "Shift+F10 puts the focus on the pop-up menu's first item"
 step Escape "Départ bouton." "Cliquer ici pour lancer la simulation." "Mode navigation" &&
     pass "Escape closes it, and the focus is back on Départ"
+
+# --- Below the threshold at the cell body: +1, +2 and -1 ----------------------------
+tabs shift+Tab "Électrode sur l’axone du motoneurone"
+step Return "Électrode sur le corps cellulaire du motoneurone"
+tabs shift+Tab "Neurone 5${nbsp}: inactif" "Neurone 4${nbsp}: inactif" "Neurone 3${nbsp}: excitateur"
+step space "Neurone 3${nbsp}: inhibiteur"
+tabs Tab "Neurone 4${nbsp}: inactif" "Neurone 5${nbsp}: inactif" "Électrode sur le corps cellulaire du motoneurone" Départ
+run_told 11200 soma && pass "+1 at the cell body: a depolarisation from -70 to about -56 mV and back, told"
+tabs shift+Tab "Électrode sur le corps cellulaire du motoneurone" "Neurone 5${nbsp}: inactif" "Neurone 4${nbsp}: inactif" \
+    "Neurone 3${nbsp}: inhibiteur"
+step space "Neurone 3${nbsp}: inactif"
+tabs Tab "Neurone 4${nbsp}: inactif" "Neurone 5${nbsp}: inactif" "Électrode sur le corps cellulaire du motoneurone" Départ
+run_told 11000 soma && pass "+2 at the cell body: larger, but below the threshold, told with its values"
+tabs shift+Tab "Électrode sur le corps cellulaire du motoneurone" "Neurone 5${nbsp}: inactif" "Neurone 4${nbsp}: inactif" \
+    "Neurone 3${nbsp}: inactif"
+step space "Neurone 3${nbsp}: excitateur"
+step space "Neurone 3${nbsp}: inhibiteur"
+tabs shift+Tab "Neurone 2${nbsp}: excitateur"
+step space "Neurone 2${nbsp}: inhibiteur"
+tabs Tab "Neurone 3${nbsp}: inhibiteur" "Neurone 4${nbsp}: inactif" "Neurone 5${nbsp}: inactif" \
+    "Électrode sur le corps cellulaire du motoneurone" Départ
+run_told 12200 soma && pass "-1 at the cell body: a hyperpolarisation, told with its values"
 
 echo "--- what Orca said, in order:"
 spoken

@@ -3,9 +3,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The screen reader of Debian's desktops, Orca, in French, listening to the real
 # program while a learner does a whole exercise from the keyboard alone: the
-# set-up, a run on the axon below threshold, its result got back from the
-# oscilloscope, the scene's summary, the screen cleared, the menus, the About
-# box opened and closed, the pop-up menu. What Orca says after each key is read
+# set-up, a firing run at the cell body and on the axon told as they go (as
+# the runs' table says them), a result got back from the oscilloscope, the
+# scene's summary, the screen cleared, the menus, the About box opened and
+# closed, the pop-up menu, and on a bare X server runs of +1, +2 and -1 at the
+# cell body. What Orca says after each key is read
 # from its log and checked word for word; the whole of it is printed.
 # Under a window manager if one is named; with --deaf-session-bus, the program
 # (Orca not) started on a session bus that takes connections and never
@@ -51,32 +53,44 @@ fi
 start_app "${program_env[@]}" || finish
 heard "Neurone 1 bouton." && heard "inactif." && pass "the window opens on neuron 1, and Orca says so"
 
-# --- Set-up: neurons 1 and 3 excitatory, the electrode on the axon ---------------
-step space "notification Neurone 1 : excitateur." && pass "Space on a neuron: Orca says its new state"
+# run_told PRESSES PLACE: Return on Départ starts the run that the scene now
+# is, and Orca says it as it goes, then its result, word for word as the
+# runs' table has it.
+run_told() {
+    local said=()
+    mapfile -t said < <(told "$1" "$2" | sed 's/.*/notification &./')
+    step Return "${said[@]}"
+}
+
+# --- Set-up: neurons 1, 2 and 3 excitatory ------------------------------------
+step space "notification Neurone 1${nbsp}: excitateur." && pass "Space on a neuron: Orca says its new state"
 step Tab "Neurone 2 bouton." "inactif."
+step space "notification Neurone 2${nbsp}: excitateur."
 step Tab "Neurone 3 bouton." "inactif."
-step space "notification Neurone 3 : excitateur."
+step space "notification Neurone 3${nbsp}: excitateur."
 step Tab "Neurone 4 bouton." "inactif."
 step Tab "Neurone 5 bouton." "inactif."
 step Tab "Électrode bouton." "sur le corps cellulaire du motoneurone." && pass "the electrode says where it records"
-step Return "notification Électrode sur l'axone du motoneurone." && pass "Enter moves the electrode, and Orca says where"
 
-# --- A run on the axon, below threshold -------------------------------------------
-below="aucune variation du potentiel de membrane enregistrée au niveau de l'axone"
+# --- A firing run at the cell body, then on the axon ------------------------------
 step Tab "Départ bouton." "Cliquer ici pour lancer la simulation." && pass "Départ is named by its caption"
-step Return "notification Simulation en cours." "notification Résultat : $below ; le muscle reste relâché." &&
-    pass "Orca says the run starts, then its result and where it was recorded"
+run_told 11100 soma && pass "a firing run at the cell body is told as it goes; its result says the rise to the threshold, the spike and its values"
+step shift+Tab "Électrode bouton." "sur le corps cellulaire du motoneurone."
+step Return "notification Électrode sur l’axone du motoneurone." && pass "Enter moves the electrode, and Orca says where"
+step Tab "Départ bouton." "Cliquer ici pour lancer la simulation."
+run_told 11100 axon && pass "on the axon, the spike alone, with its values"
 
 # --- The result got back: the screen and the muscle, after Départ ----------------
-step Tab "Oscilloscope tableau de bord." "Écran de l'oscilloscope : $below image." &&
-    pass "Tab after Départ reaches the oscilloscope's screen, which says its trace and its place"
-step Tab "Muscle relâché image." && pass "then the muscle, which says its state"
-step F2 "notification Neurones excitateurs : 1 et 3. Aucun neurone inhibiteur. Électrode sur l'axone du motoneurone. Dernier résultat : $below ; le muscle reste relâché." &&
+trace="$(trace_of 11100 axon)"
+step Tab "Oscilloscope tableau de bord." "Écran de l’oscilloscope${nbsp}: $trace image." &&
+    pass "Tab after Départ reaches the oscilloscope's screen, which says its trace, its values and its place"
+step Tab "Muscle contracté image." && pass "then the muscle, which says its state"
+step F2 "notification Neurones excitateurs${nbsp}: 1, 2 et 3. Aucun neurone inhibiteur. Électrode sur l’axone du motoneurone. Dernier résultat${nbsp}: $(outcome_of 11100 axon)." &&
     pass "F2 says the whole scene and the last result"
-step shift+Tab "Oscilloscope tableau de bord." "Écran de l'oscilloscope : $below image."
-step Delete "notification Écran de l'oscilloscope effacé." && pass "clearing the screen is said"
+step shift+Tab "Oscilloscope tableau de bord." "Écran de l’oscilloscope${nbsp}: $trace image."
+step Delete "notification Écran de l’oscilloscope effacé." && pass "clearing the screen is said"
 step shift+Tab "Départ bouton." "Cliquer ici pour lancer la simulation."
-step Tab "Oscilloscope tableau de bord." "Écran de l'oscilloscope : vide image." && pass "the screen says it is empty"
+step Tab "Oscilloscope tableau de bord." "Écran de l’oscilloscope${nbsp}: vide image." && pass "the screen says it is empty"
 
 # --- The menus, from Départ; the About box and back -------------------------------
 step shift+Tab "Départ bouton." "Cliquer ici pour lancer la simulation."
@@ -116,6 +130,40 @@ step Up "Quitter ce module Alt+F4."
 step Up "Aide Maj+F1." && pass "shortcuts read in French"
 step Escape "Quelvane" "Schéma tableau de bord." "Départ bouton." "Cliquer ici pour lancer la simulation." &&
     pass "Escape closes it, and the focus is back where it was"
+
+# --- Below the threshold at the cell body: +1, +2 and -1 ----------------------------
+# The words are the same under any window manager; told once, on a bare X server.
+# tabs KEY "NAME|STATE"...: KEY (Tab or shift+Tab) once for each control,
+# each said with its name, a button, and its state or its hint.
+tabs() {
+    local key="$1" control
+    shift
+    for control in "$@"; do
+        step "$key" "${control%|*} bouton." "${control#*|}"
+    done
+}
+to_depart=("Neurone 4|inactif." "Neurone 5|inactif." "Électrode|sur le corps cellulaire du motoneurone."
+    "Départ|Cliquer ici pour lancer la simulation.")
+from_depart=("Électrode|sur le corps cellulaire du motoneurone." "Neurone 5|inactif." "Neurone 4|inactif.")
+if [ -z "$window_manager" ] && [ ${#program_env[@]} -eq 0 ]; then
+    tabs shift+Tab "Électrode|sur l’axone du motoneurone."
+    step Return "notification Électrode sur le corps cellulaire du motoneurone."
+    tabs shift+Tab "Neurone 5|inactif." "Neurone 4|inactif." "Neurone 3|excitateur."
+    step space "notification Neurone 3${nbsp}: inhibiteur."
+    tabs Tab "${to_depart[@]}"
+    run_told 11200 soma && pass "+1 at the cell body: a depolarisation from -70 to about -56 mV and back, told"
+    tabs shift+Tab "${from_depart[@]}" "Neurone 3|inhibiteur."
+    step space "notification Neurone 3${nbsp}: inactif."
+    tabs Tab "${to_depart[@]}"
+    run_told 11000 soma && pass "+2 at the cell body: larger, but below the threshold, told with its values"
+    tabs shift+Tab "${from_depart[@]}" "Neurone 3|inactif."
+    step space "notification Neurone 3${nbsp}: excitateur."
+    step space "notification Neurone 3${nbsp}: inhibiteur."
+    tabs shift+Tab "Neurone 2|excitateur."
+    step space "notification Neurone 2${nbsp}: inhibiteur."
+    tabs Tab "Neurone 3|inhibiteur." "${to_depart[@]}"
+    run_told 12200 soma && pass "-1 at the cell body: a hyperpolarisation, told with its values"
+fi
 
 echo "--- what Orca said, in order:"
 spoken

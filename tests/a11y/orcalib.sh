@@ -11,6 +11,25 @@
 [ -d /usr/share/i18n/locales ] && command -v localedef >/dev/null || skip "the locales package is not installed"
 orcalib_here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 orca_pid=""
+# The module writes French typography, which Orca's log keeps: a no-break
+# space before « : », a narrow one before « ; ».
+nbsp=$'\xc2\xa0' nnbsp=$'\xe2\x80\xaf'
+# told PRESSES PLACE: what that run says, a sentence a line, as the runs'
+# table that every edition's tests read gives it (PLACE soma or axon).
+told() {
+    awk -F'\t' -v presses="$1" -v place="$2" '$1 == presses && $2 == place {
+        for (i = 6; i <= NF; ++i) { sub(/^[0-9]+ /, "", $i); print $i }
+    }' "$orcalib_here/../runs.tsv"
+}
+# trace_of PRESSES PLACE: the trace that run shows, in its result's words.
+trace_of() {
+    local result
+    result="$(told "$1" "$2" | tail -n 1)"
+    result="${result#Résultat${nbsp}: }"
+    printf '%s\n' "${result%${nnbsp}; *}"
+}
+# outcome_of PRESSES PLACE: its result, after « Résultat : ».
+outcome_of() { local result; result="$(told "$1" "$2" | tail -n 1)"; printf '%s\n' "${result#Résultat${nbsp}: }"; }
 
 # start_orca: Orca in French from its default settings, kept in $work, ready
 # once events reach it.

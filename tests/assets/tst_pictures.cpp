@@ -10,6 +10,8 @@
 #include "scenemodel.h"
 #include "scenepicture.h"
 #include "scopescreens.h"
+#include "scopetraces.h"
+#include "tracetexts.h"
 
 #include <QSet>
 #include <QTest>
@@ -91,6 +93,8 @@ private slots:
     void screensShareTheGraticule();
     void tracesHaveTheirShape_data();
     void tracesHaveTheirShape();
+    void eachScreensWordsSayTheValuesItsPictureShows_data();
+    void eachScreensWordsSayTheValuesItsPictureShows();
 
     void musclesHaveTheirBellyAndTendons_data();
     void musclesHaveTheirBellyAndTendons();
@@ -386,6 +390,52 @@ void PicturesTest::tracesHaveTheirShape()
         for (int x = 142; x <= 149; ++x)
             QVERIFY(trace.contains({x, 111}) && !trace.contains({x, 112}));
         QVERIFY(trace.contains({137, 112}));
+    }
+}
+
+void PicturesTest::eachScreensWordsSayTheValuesItsPictureShows_data()
+{
+    QTest::addColumn<sim::ScopePicture>("picture");
+    for (sim::ScopePicture picture : sim::kScopePictures)
+        if (picture != sim::ScopePicture::Oscivide)
+            QTest::newRow(std::string(sim::name(picture)).c_str()) << picture;
+}
+
+// Read off the picture carried in the program as a student reads the screen:
+// the trace's highest and lowest rows against the graticule. The words the
+// screen is told in must say those values, so that a picture changed cannot
+// leave its words behind.
+void PicturesTest::eachScreensWordsSayTheValuesItsPictureShows()
+{
+    QFETCH(sim::ScopePicture, picture);
+    const std::set<Pixel> trace = tracePixels(assets::scopeScreen(picture));
+    int top = sim::kScopeHeight, bottom = -1;
+    for (const Pixel &p : trace) {
+        top = std::min(top, p.second);
+        bottom = std::max(bottom, p.second);
+    }
+    QVERIFY(trace.contains({sim::kTraceFirstX, sim::kRestingRow}));
+    auto millivolts = [](int row) { return int(std::lround(sim::rowMillivolts(row))); };
+    const sim::TraceLandmarks told = sim::traceLandmarks(picture);
+    QCOMPARE(told.rest, millivolts(sim::kRestingRow));
+    QCOMPARE(told.highest, millivolts(top));
+    QCOMPARE(told.lowest, millivolts(bottom));
+    if (picture == sim::ScopePicture::Osci3) {
+        // The shoulder where the summed depolarisation turns into the spike.
+        bool shoulder = false;
+        for (int x = 95; x <= 99; ++x)
+            shoulder = shoulder || trace.contains({x, sim::kThresholdRow});
+        QVERIFY(shoulder);
+        QCOMPARE(told.threshold, millivolts(sim::kThresholdRow));
+    }
+    for (bool atSoma : {true, false}) {
+        const QString words = QString::fromStdString(sim::traceText(picture, atSoma));
+        QVERIFY2(words.contains(QString::fromStdString(sim::spokenNumber(told.rest))), qPrintable(words));
+        for (int row : {top, bottom})
+            if (row != sim::kRestingRow)
+                QVERIFY2(words.contains(QString::fromStdString(sim::spokenNumber(millivolts(row))) + u'\u00a0'
+                             + QStringLiteral("millivolts")),
+                    qPrintable(words));
     }
 }
 

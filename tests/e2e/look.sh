@@ -78,9 +78,13 @@ take_states() {
 
     xdotool mousemove "$(client_x 25)" "$((WY + MB / 2))" click 1
     await "the file menu opens" differs "$prefix-window.rgb" && settled "$prefix-menu.rgb"
+    # Escape closes the menu and leaves its title highlighted, the keyboard on
+    # the bar; a second Escape leaves the bar.
+    xdotool key Escape
+    await "the file menu closes" differs "$prefix-menu.rgb"
     xdotool key Escape
     rest_pointer
-    await "the file menu closes" same "$prefix-window.rgb"
+    await "the menu bar is plain again" same "$prefix-window.rgb"
 
     # A right-click there: a hotspot would take the press.
     xdotool click 3

@@ -3,10 +3,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The module's own voice, heard through a private speech-dispatcher that
 # writes down each sentence it is asked to say: V turns it on and it says
-# so; then it says, in French, a control reached by Tab, the changes, a
-# firing run and its result, F2's summary and the About box; V again stops
-# it, and only V brings it back. Its library is loaded only once V is pressed. Then, with no speech service at all and with
-# one that never answers, V and a firing run leave the module running and
+# so; then it says, in French, S turning the sound on, a control reached by
+# Tab, the changes, a firing run and its result, F2's summary and the About
+# box; V again stops it, and only V brings it back. Its library is loaded
+# only once V is pressed. Then, with no speech service at all and with one
+# that never answers, V and a firing run leave the module running and
 # right, and it ends at once.
 #   voice.sh PROGRAM
 set -uo pipefail
@@ -24,13 +25,16 @@ words() { "${QUELVANE_SPOKEN_TEXTS:?the spoken-texts tool, which ctest names}" |
 
 said="$work/speech/said"
 heard=0 # the lines of said already matched
-# heard_next WORDS: the voice says WORDS, the next sentence after those heard
-# so far but for any it said in between; heard_at_once WORDS: with none in between.
-line_of() { spoken_words "$said" | awk -v from="$heard" -v w="$1" 'NR > from && $0 == w { print NR; exit }'; }
+# heard_next WORDS [OR_WORDS]: the voice says WORDS (or OR_WORDS), the next
+# sentence after those heard so far but for any it said in between;
+# heard_at_once WORDS: with none in between.
+line_of() {
+    spoken_words "$said" | awk -v from="$heard" -v w="$1" -v or="${2:-$1}" 'NR > from && ($0 == w || $0 == or) { print NR; exit }'
+}
 heard_next() {
     local n
     for _ in $(seq "$patience"); do
-        n="$(line_of "$1")"
+        n="$(line_of "$@")"
         [ -n "$n" ] && break
         sleep 0.1
     done
@@ -61,6 +65,11 @@ heard_at_once "$(words voice-on)"
 grep -q libspeechd "/proc/$app_pid/maps" && pass "V loads the speech library" ||
     fail "the voice speaks with no speech library loaded?"
 grep -q "^fr|" "$said" && ! grep -qv "^fr|" "$said" && pass "in French" || fail "not all in French: $(cat "$said")"
+# S's sentence, which a screen reader is told, the voice says too. Here the
+# sound has no server to play to, and says so next, which may come before
+# the voice has begun the first: it then says only that.
+xdotool key s
+heard_next "$(words sound-on)" "$(words sound-unavailable)"
 xdotool key Tab
 heard_next "$(words tab)"
 click_neuron 1
@@ -68,8 +77,9 @@ click_neuron 3
 click_neuron 4
 wait_until "neuron 4's disc is drawn" scene_is 64 216 "$LIME"
 heard_next "Neurone 4 : excitateur"
+# The run told as it goes, each sentence well before the next, then its result.
 play_run
-heard_next "$(words run-start)"
+while IFS= read -r sentence; do heard_next "$sentence"; done < <(words narration)
 heard_next "$(words result)"
 xdotool key F2
 heard_next "$(words summary)"

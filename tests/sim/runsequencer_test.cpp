@@ -3,6 +3,7 @@
 
 #include "fakewindow.h"
 #include "runsequencer.h"
+#include "runtable.h"
 #include "scenemodel.h"
 
 #include <gtest/gtest.h>
@@ -17,26 +18,16 @@ using sim::ScopePicture;
 
 namespace {
 
-struct RunCase {
-    const char *states; // one digit per neuron: 0 inactive, 1 excitatory, 2 inhibitory
-    bool electrodeAtSoma;
-    int netInput;
-    bool firesPA;
-    const char *journal; // every window operation, by tick (0 is the click)
-};
-
 constexpr const char *kStart = "0: front MuscleRel, timer on, window off, start off";
 constexpr const char *kEnd = "24: timer off, start on, window on";
 constexpr const char *kEndFiring = "24: timer off, start on, front MuscleCont, window on";
 
-std::string journalOf(const char *trace, bool fires)
+// Every operation of a run: its screen comes at once at the cell body, on
+// the axon when the action potential's dot passes the electrode.
+std::string journalOf(const TableRun &run)
 {
-    return std::string(kStart) + "; " + trace + "; " + (fires ? kEndFiring : kEnd);
-}
-
-void PrintTo(const RunCase &c, std::ostream *os)
-{
-    *os << c.states << (c.electrodeAtSoma ? " soma" : " axon");
+    return std::string(kStart) + "; " + (run.atSoma ? "13" : "17") + ": scope " + run.screen + "; "
+        + (run.fires() ? kEndFiring : kEnd);
 }
 
 // A picture where every palette index occurs, so that any pixel a run leaves
@@ -51,17 +42,11 @@ Canvas patternedScene()
     return canvas;
 }
 
-class RunTest : public testing::TestWithParam<RunCase> {
+class RunTest : public testing::TestWithParam<TableRun> {
 protected:
     void SetUp() override
     {
-        const RunCase &c = GetParam();
-        scene.FormActivate();
-        for (int n = 1; n <= 5; ++n)
-            for (int presses = c.states[n - 1] - '0'; presses > 0; --presses)
-                scene.ShapeMouseDown(n);
-        if (!c.electrodeAtSoma)
-            scene.ElectMouseDown();
+        setUpScene(scene, GetParam());
         window.log.clear();
     }
 
@@ -111,13 +96,14 @@ protected:
 
 TEST_P(RunTest, sumsTheInputsAndPlaysTheSequenceOfWindowOperations)
 {
-    const RunCase &c = GetParam();
+    const TableRun &c = GetParam();
     click();
     EXPECT_EQ(run.NetInput(), c.netInput);
-    EXPECT_EQ(run.FiresPA(), c.firesPA);
+    EXPECT_EQ(run.FiresPA(), c.fires());
     EXPECT_TRUE(run.isRunning());
-    EXPECT_EQ(playToEnd(), 24);
-    EXPECT_EQ(window.journal(), journalOf(c.journal, c.firesPA));
+    EXPECT_EQ(playToEnd(), RunSequencer::kEndTick);
+    EXPECT_EQ(run.Tick(), RunSequencer::kEndTick);
+    EXPECT_EQ(window.journal(), journalOf(c));
     EXPECT_FALSE(run.isRunning());
     EXPECT_EQ(run.Phase(), RunSequencer::Ended);
     EXPECT_EQ(window.canvas.Pen.Mode, sim::PenMode::pmCopy);
@@ -140,10 +126,10 @@ TEST_P(RunTest, showsExactlyTheCurrentDotsAtEveryTickAndRestoresEveryPixel)
 
 TEST_P(RunTest, aSecondRunPlaysTheSameAndStartsWithTheMuscleRelaxed)
 {
-    const RunCase &c = GetParam();
+    const TableRun &c = GetParam();
     click();
     playToEnd();
-    EXPECT_EQ(window.muscle, c.firesPA ? sim::MusclePicture::MuscleCont : sim::MusclePicture::MuscleRel);
+    EXPECT_EQ(window.muscle, c.fires() ? sim::MusclePicture::MuscleCont : sim::MusclePicture::MuscleRel);
     const ScopePicture shown = window.scope;
 
     window.log.clear();
@@ -152,27 +138,10 @@ TEST_P(RunTest, aSecondRunPlaysTheSameAndStartsWithTheMuscleRelaxed)
     EXPECT_EQ(window.scope, shown);
     EXPECT_EQ(window.muscle, sim::MusclePicture::MuscleRel);
     playToEnd();
-    EXPECT_EQ(window.journal(), journalOf(c.journal, c.firesPA));
+    EXPECT_EQ(window.journal(), journalOf(c));
 }
 
-INSTANTIATE_TEST_SUITE_P(Configurations, RunTest,
-    testing::Values(RunCase{"00000", true, 0, false, "13: scope Osci0"},
-        RunCase{"00000", false, 0, false, "17: scope Osci0"},
-        RunCase{"11100", true, 3, true, "13: scope Osci3"},
-        RunCase{"11100", false, 3, true, "17: scope OsciPA"},
-        RunCase{"11112", true, 3, true, "13: scope Osci3"},
-        RunCase{"21111", false, 3, true, "17: scope OsciPA"},
-        RunCase{"11120", true, 2, false, "13: scope Osci2"},
-        RunCase{"11120", false, 2, false, "17: scope Osci0"},
-        RunCase{"22222", true, -5, false, "13: scope Osci_3"},
-        RunCase{"22222", false, -5, false, "17: scope Osci0"},
-        RunCase{"12200", true, -1, false, "13: scope Osci_1"},
-        RunCase{"12100", true, 1, false, "13: scope Osci1"},
-        RunCase{"10201", true, 1, false, "13: scope Osci1"},
-        RunCase{"11210", true, 2, false, "13: scope Osci2"},
-        RunCase{"02202", true, -3, false, "13: scope Osci_3"},
-        RunCase{"11111", true, 5, true, "13: scope Osci3"},
-        RunCase{"11111", false, 5, true, "17: scope OsciPA"}));
+INSTANTIATE_TEST_SUITE_P(Runs, RunTest, testing::ValuesIn(runTable()), testing::PrintToStringParamName());
 
 TEST(ScopeTraceTest, followsTheNetInputAtTheSomaAndOnlyFiringOnTheAxon)
 {

@@ -1,17 +1,22 @@
 // SPDX-FileCopyrightText: 2026 L'équipe Quelvane
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "runsequencer.h"
+#include "fakewindow.h"
+#include "runtable.h"
 #include "scenetexts.h"
+#include "simulation.h"
+#include "tracetexts.h"
 #include "windowlayout.h"
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <set>
 
 namespace sim {
 namespace {
+
+constexpr std::string_view kNbsp = "\u00a0";
+constexpr std::string_view kNarrowNbsp = "\u202f";
 
 TEST(SceneTexts, NeuronsAreNamedByTheirNumberAndTheirStatesAsTheLegendReadsThem)
 {
@@ -20,136 +25,99 @@ TEST(SceneTexts, NeuronsAreNamedByTheirNumberAndTheirStatesAsTheLegendReadsThem)
     EXPECT_EQ(neuronStateText(0), "inactif");
     EXPECT_EQ(neuronStateText(1), "excitateur");
     EXPECT_EQ(neuronStateText(2), "inhibiteur");
-    EXPECT_EQ(neuronChangeSentence(3, 1), "Neurone 3 : excitateur");
-    EXPECT_EQ(legendDiscName(2), "Couleur d'un neurone inhibiteur");
-    EXPECT_EQ(electrodeMoveSentence(false), "Électrode sur l'axone du motoneurone");
+    EXPECT_EQ(neuronChangeSentence(3, 1), "Neurone 3\u00a0: excitateur");
+    EXPECT_EQ(legendDiscName(2), "Couleur d’un neurone inhibiteur");
+    EXPECT_EQ(electrodeMoveSentence(false), "Électrode sur l’axone du motoneurone");
     EXPECT_EQ(electrodeMoveSentence(true), "Électrode sur le corps cellulaire du motoneurone");
     EXPECT_EQ(muscleStateText(MusclePicture::MuscleRel), "relâché");
     EXPECT_EQ(muscleStateText(MusclePicture::MuscleCont), "contracté");
-}
-
-TEST(SceneTexts, EveryScreenSaysSomethingOfItsOwnAsASentenceAndWhereItWasRecorded)
-{
-    std::set<std::string> seen;
-    for (ScopePicture picture : kScopePictures) {
-        for (bool atSoma : {true, false}) {
-            const std::string text = scopeText(picture, atSoma);
-            ASSERT_FALSE(text.empty()) << name(picture);
-            // A capital first: an ASCII one, or "É".
-            EXPECT_TRUE((text[0] >= 'A' && text[0] <= 'Z') || text.rfind("É", 0) == 0) << text;
-            if (picture == ScopePicture::Oscivide)
-                continue;
-            // The axon's spike is the one the cell body shows at its peak.
-            if (picture != ScopePicture::OsciPA) {
-                EXPECT_TRUE(seen.insert(text).second) << text;
-            }
-            const std::string place = atSoma ? " au niveau du corps cellulaire" : " au niveau de l'axone";
-            EXPECT_EQ(text.substr(text.size() - place.size()), place) << text;
-        }
-    }
-    EXPECT_EQ(scopeText(ScopePicture::Oscivide, true), "Écran vide");
-    EXPECT_EQ(scopeText(ScopePicture::OsciPA, false), "Potentiel d'action enregistré au niveau de l'axone");
-    EXPECT_EQ(scopeText(ScopePicture::Osci0, false),
-        "Aucune variation du potentiel de membrane enregistrée au niveau de l'axone");
-}
-
-TEST(SceneTexts, TheScreenAndTheMuscleAreNamedWithWhatTheyShow)
-{
-    EXPECT_EQ(scopeName(ScopePicture::Oscivide, false), "Écran de l'oscilloscope : vide");
-    EXPECT_EQ(scopeName(ScopePicture::Osci3, true),
-        "Écran de l'oscilloscope : potentiel d'action enregistré au niveau du corps cellulaire");
-    EXPECT_EQ(scopeName(ScopePicture::Osci0, true),
-        "Écran de l'oscilloscope : aucune variation du potentiel de membrane enregistrée au niveau du corps "
-        "cellulaire");
     EXPECT_EQ(muscleName(MusclePicture::MuscleCont), "Muscle contracté");
     EXPECT_EQ(muscleName(MusclePicture::MuscleRel), "Muscle relâché");
 }
 
-struct RunCase {
-    int netInput;
-    bool atSoma;
-    const char *sentence;
-};
-
-void PrintTo(const RunCase &c, std::ostream *os) { *os << c.netInput << (c.atSoma ? " soma" : " axon"); }
-
-class RunResultSentence : public testing::TestWithParam<RunCase> { };
-
-// The sentence follows from what the run shows: its trace, where, and its muscle.
-TEST_P(RunResultSentence, SaysTheTraceWhereItWasRecordedAndWhatTheMuscleDoes)
+// Every sentence the module adds to the layout's texts, the runs' included.
+std::vector<std::string> everyAddedText()
 {
-    const RunCase c = GetParam();
-    const ScopePicture trace = scopeTraceFor(c.netInput, c.atSoma);
-    const MusclePicture muscle
-        = c.netInput >= RunSequencer::kThreshold ? MusclePicture::MuscleCont : MusclePicture::MuscleRel;
-    EXPECT_EQ(runResultSentence({trace, c.atSoma, muscle}), c.sentence);
+    std::vector<std::string> texts = {std::string(kScreenName), std::string(kScenePictureName),
+        std::string(kNoRunSentence), std::string(kRunStartSentence), std::string(kScreenClearedSentence),
+        electrodeMoveSentence(true), electrodeMoveSentence(false)};
+    for (const ComponentName &n : kComponentNames)
+        texts.emplace_back(n.name);
+    for (int state = 0; state < 3; ++state) {
+        texts.push_back(legendDiscName(state));
+        texts.push_back(neuronChangeSentence(1, state));
+    }
+    for (ScopePicture picture : kScopePictures)
+        for (bool atSoma : {true, false}) {
+            texts.push_back(scopeText(picture, atSoma));
+            texts.push_back(scopeName(picture, atSoma));
+        }
+    for (const TableRun &run : runTable()) {
+        for (const auto &[tick, sentence] : run.said)
+            texts.push_back(sentence);
+    }
+    texts.push_back(sceneSummary({1, 2, 1, 0, 0}, false, kNoRunSentence));
+    for (std::string_view voice : {kVoiceOnSentence, kVoiceOffSentence, kVoiceUnavailableSentence})
+        texts.emplace_back(voice);
+    return texts;
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, RunResultSentence,
-    testing::Values(RunCase{3, true,
-                        "Résultat : potentiel d'action enregistré au niveau du corps cellulaire ; le muscle "
-                        "se contracte"},
-        RunCase{5, false,
-            "Résultat : potentiel d'action enregistré au niveau de l'axone ; le muscle se contracte"},
-        RunCase{2, false,
-            "Résultat : aucune variation du potentiel de membrane enregistrée au niveau de l'axone ; le "
-            "muscle reste relâché"},
-        RunCase{1, true,
-            "Résultat : légère dépolarisation enregistrée au niveau du corps cellulaire ; le muscle reste "
-            "relâché"},
-        RunCase{0, true,
-            "Résultat : aucune variation du potentiel de membrane enregistrée au niveau du corps cellulaire "
-            "; le muscle reste relâché"},
-        RunCase{0, false,
-            "Résultat : aucune variation du potentiel de membrane enregistrée au niveau de l'axone ; le "
-            "muscle reste relâché"},
-        RunCase{-2, true,
-            "Résultat : hyperpolarisation enregistrée au niveau du corps cellulaire ; le muscle reste "
-            "relâché"},
-        RunCase{-5, true,
-            "Résultat : forte hyperpolarisation enregistrée au niveau du corps cellulaire ; le muscle reste "
-            "relâché"}));
+// The layout's own texts keep their straight apostrophes; every sentence the
+// module adds is in French typography.
+TEST(SceneTexts, EverySentenceTheModuleAddsKeepsFrenchTypography)
+{
+    for (const std::string &text : everyAddedText()) {
+        EXPECT_EQ(text.find('\''), std::string::npos) << text;
+        for (char mark : {':', ';', '!', '?'}) {
+            for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1)) {
+                const std::string_view before = std::string_view(text).substr(0, at);
+                // Before a colon, a no-break space of either width.
+                const bool spaced = before.ends_with(kNarrowNbsp) || (mark == ':' && before.ends_with(kNbsp));
+                EXPECT_TRUE(spaced) << "no no-break space before « " << mark << " » in: " << text;
+            }
+        }
+        EXPECT_EQ(text.find("  "), std::string::npos) << text;
+        EXPECT_EQ(text.find("«"), std::string::npos) << text; // none yet: inside, U+202F
+    }
+}
+
+TEST(SceneTexts, TheScenePictureIsNamedAndItsCaptionIsTheOneItShows)
+{
+    EXPECT_EQ(kScenePictureName, "Schéma\u00a0: cinq neurones présynaptiques reliés à un motoneurone");
+    EXPECT_EQ(kSceneCaption, "Dans ce modèle, les 5 neurones ont la même force ...");
+}
 
 struct SummaryCase {
+    const char *name;
     std::array<int, kNeuronCount> states;
     bool atSoma;
-    bool afterRun;
+    const char *run;
     const char *summary;
-    bool running = false;
 };
 
-void PrintTo(const SummaryCase &c, std::ostream *os)
-{
-    for (int state : c.states)
-        *os << state;
-    *os << (c.atSoma ? " soma" : " axon") << (c.running ? " running" : c.afterRun ? " after a run" : "");
-}
+void PrintTo(const SummaryCase &c, std::ostream *os) { *os << c.name; }
 
 class SceneSummary : public testing::TestWithParam<SummaryCase> { };
 
-TEST_P(SceneSummary, SaysTheNeuronsTheElectrodeAndTheLastResult)
+TEST_P(SceneSummary, SaysTheNeuronsTheElectrodeAndTheRunsPart)
 {
     const SummaryCase c = GetParam();
-    const RunResult last{ScopePicture::Osci0, false, MusclePicture::MuscleRel};
-    EXPECT_EQ(sceneSummary(c.states, c.atSoma, c.afterRun ? &last : nullptr, c.running), c.summary);
+    EXPECT_EQ(sceneSummary(c.states, c.atSoma, c.run), c.summary);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneSummary,
     testing::Values(
-        SummaryCase{{0, 0, 0, 0, 0}, true, false,
+        SummaryCase{"none", {0, 0, 0, 0, 0}, true, "Aucune simulation lancée",
             "Aucun neurone excitateur. Aucun neurone inhibiteur. Électrode sur le corps cellulaire "
             "du motoneurone. Aucune simulation lancée"},
-        SummaryCase{{1, 0, 2, 0, 0}, true, false,
-            "Neurone excitateur : 1. Neurone inhibiteur : 3. Électrode sur le corps cellulaire du "
+        SummaryCase{"one_of_each", {1, 0, 2, 0, 0}, true, "Aucune simulation lancée",
+            "Neurone excitateur\u00a0: 1. Neurone inhibiteur\u00a0: 3. Électrode sur le corps cellulaire du "
             "motoneurone. Aucune simulation lancée"},
-        SummaryCase{{1, 2, 1, 1, 2}, false, true,
-            "Neurones excitateurs : 1, 3 et 4. Neurones inhibiteurs : 2 et 5. Électrode sur l'axone du "
-            "motoneurone. Dernier résultat : aucune variation du potentiel de membrane enregistrée au "
-            "niveau de l'axone ; le muscle reste relâché"},
-        SummaryCase{{0, 1, 1, 0, 0}, false, true,
-            "Neurones excitateurs : 2 et 3. Aucun neurone inhibiteur. Électrode sur l'axone du motoneurone. "
-            "Simulation en cours",
-            true}));
+        SummaryCase{"lists", {1, 2, 1, 1, 2}, false, "Simulation en cours",
+            "Neurones excitateurs\u00a0: 1, 3 et 4. Neurones inhibiteurs\u00a0: 2 et 5. Électrode sur "
+            "l’axone "
+            "du motoneurone. Simulation en cours"}),
+    testing::PrintToStringParamName());
 
 TEST(VoiceTexts, AControlReachedIsSaidWithItsStateThenItsHintNeverTwice)
 {

@@ -4,6 +4,7 @@
 #include "announced.h"
 #include "announcer.h"
 #include "frenchtranslation.h"
+#include "runtable.h"
 #include "scenedescription.h"
 #include "scenesetup.h"
 #include "tformabout.h"
@@ -73,8 +74,8 @@ private slots:
     void theMuscleAndTheOscilloscopeSayWhatTheyShow();
     void theSummaryKeySaysTheSceneAndTheLastResultAtAnyMoment();
     void theAboutBoxHeldInsideAnotherWindowIsStillADialog();
-    void aRunSaysItsStartAndItsResult_data();
-    void aRunSaysItsStartAndItsResult();
+    void aRunIsToldAsItGoesThenItsResult_data();
+    void aRunIsToldAsItGoesThenItsResult();
     void menuItemsNameTheirShortcutsAsTheScreenShowsThem_data();
     void menuItemsNameTheirShortcutsAsTheScreenShowsThem();
 
@@ -191,7 +192,7 @@ void AccessibilityTest::pressDoesWhatAClickDoes()
     press("Elect");
     QVERIFY(!form->scene().ElectrodeAtSoma());
     QCOMPARE(
-        accessible("Elect")->text(QAccessible::Description), QStringLiteral("sur l'axone du motoneurone"));
+        accessible("Elect")->text(QAccessible::Description), QStringLiteral("sur l’axone du motoneurone"));
     playRun();
     QCOMPARE(form->shownScope(), ScopePicture::Osci0); // net input 2 seen from the axon
 }
@@ -222,16 +223,16 @@ void AccessibilityTest::noActionIsTakenDuringARun()
 void AccessibilityTest::aPressChangesItsOwnControlAndSaysIt()
 {
     press("Shape3");
-    QCOMPARE(said(), QStringList({"Neurone 3 : excitateur"}));
+    QCOMPARE(said(), QStringList({"Neurone 3\u00a0: excitateur"}));
     for (const char *other : {"Shape1", "Shape2", "Shape4", "Shape5"})
         QCOMPARE(accessible(other)->text(QAccessible::Description), QStringLiteral("inactif"));
     press("Elect");
-    QCOMPARE(said(), QStringList({"Électrode sur l'axone du motoneurone"}));
+    QCOMPARE(said(), QStringList({"Électrode sur l’axone du motoneurone"}));
     QCOMPARE(accessible("Shape3")->text(QAccessible::Description), QStringLiteral("excitateur"));
     // The mouse is heard as well as the keyboard.
     QWidget *hotspot = component("Shape5");
     QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, hotspot->mapTo(form.get(), QPoint(20, 20)));
-    QCOMPARE(said(), QStringList({"Neurone 5 : excitateur"}));
+    QCOMPARE(said(), QStringList({"Neurone 5\u00a0: excitateur"}));
 }
 
 void AccessibilityTest::theMuscleAndTheOscilloscopeSayWhatTheyShow()
@@ -240,7 +241,7 @@ void AccessibilityTest::theMuscleAndTheOscilloscopeSayWhatTheyShow()
     QAccessibleInterface *screen = accessible("Oscillo");
     QCOMPARE(muscle->role(), QAccessible::Graphic);
     QCOMPARE(muscle->text(QAccessible::Name), QStringLiteral("Muscle relâché"));
-    QCOMPARE(screen->text(QAccessible::Name), QStringLiteral("Écran de l'oscilloscope : vide"));
+    QCOMPARE(screen->text(QAccessible::Name), QStringLiteral("Écran de l’oscilloscope\u00a0: vide"));
     // Reached from the keyboard, as a reader reaches the controls.
     QVERIFY(muscle->state().focusable);
     QVERIFY(screen->state().focusable);
@@ -249,13 +250,13 @@ void AccessibilityTest::theMuscleAndTheOscilloscopeSayWhatTheyShow()
         press(n);
     playRun();
     QCOMPARE(muscle->text(QAccessible::Name), QStringLiteral("Muscle contracté"));
-    QCOMPARE(screen->text(QAccessible::Name),
-        QStringLiteral(
-            "Écran de l'oscilloscope : potentiel d'action enregistré au niveau du corps cellulaire"));
+    QVERIFY(screen->text(QAccessible::Name)
+                .startsWith(QStringLiteral("Écran de l’oscilloscope\u00a0: potentiel d’action enregistré au "
+                                           "niveau du corps cellulaire, ")));
     said();
     form->Effacer1Click();
-    QCOMPARE(screen->text(QAccessible::Name), QStringLiteral("Écran de l'oscilloscope : vide"));
-    QCOMPARE(said(), QStringList({"Écran de l'oscilloscope effacé"}));
+    QCOMPARE(screen->text(QAccessible::Name), QStringLiteral("Écran de l’oscilloscope\u00a0: vide"));
+    QCOMPARE(said(), QStringList({"Écran de l’oscilloscope effacé"}));
     // The next run starts with the muscle relaxed again.
     press("ButDepart");
     QTRY_VERIFY(form->run().isRunning());
@@ -278,18 +279,19 @@ void AccessibilityTest::theSummaryKeySaysTheSceneAndTheLastResultAtAnyMoment()
     // During a run too, when every other key is ignored.
     summaryKey();
     const QString scene
-        = QStringLiteral("Neurones excitateurs : 1 et 3. Neurone inhibiteur : 2. Électrode sur "
-                         "l'axone du motoneurone. ");
+        = QStringLiteral("Neurones excitateurs\u00a0: 1 et 3. Neurone inhibiteur\u00a0: 2. Électrode sur "
+                         "l’axone du motoneurone. ");
     QCOMPARE(said(), QStringList({scene + "Simulation en cours"}));
     QTRY_VERIFY_WITH_TIMEOUT(!form->run().isRunning(), 10000);
     const QString result
-        = QStringLiteral("aucune variation du potentiel de membrane enregistrée au niveau de "
-                         "l'axone ; le muscle reste relâché");
+        = QStringLiteral("\u00a0: aucune variation du potentiel de membrane enregistrée au niveau de "
+                         "l’axone, le tracé reste plat au repos, à moins 70\u00a0millivolts\u202f; le muscle "
+                         "reste relâché");
     // Cleared, the screen no longer shows it; the summary still says it.
     form->Effacer1Click();
     said();
     summaryKey();
-    QCOMPARE(said(), QStringList({scene + "Dernier résultat : " + result}));
+    QCOMPARE(said(), QStringList({scene + "Dernier résultat" + result}));
 }
 
 void AccessibilityTest::theAboutBoxHeldInsideAnotherWindowIsStillADialog()
@@ -305,40 +307,36 @@ void AccessibilityTest::theAboutBoxHeldInsideAnotherWindowIsStillADialog()
     QCOMPARE(QAccessible::queryAccessibleInterface(&own)->role(), QAccessible::Dialog);
 }
 
-void AccessibilityTest::aRunSaysItsStartAndItsResult_data()
+void AccessibilityTest::aRunIsToldAsItGoesThenItsResult_data()
 {
     QTest::addColumn<QString>("presses"); // per neuron: 1 excitatory, 2 inhibitory
     QTest::addColumn<bool>("onAxon");
-    QTest::addColumn<QString>("result");
-    QTest::newRow("firing, soma")
-        << "11100" << false
-        << "Résultat : potentiel d'action enregistré au niveau du corps cellulaire ; le muscle se contracte";
-    QTest::newRow("firing, axon")
-        << "11111" << true
-        << "Résultat : potentiel d'action enregistré au niveau de l'axone ; le muscle "
-           "se contracte";
-    QTest::newRow("below threshold, axon")
-        << "11000" << true
-        << "Résultat : aucune variation du potentiel de membrane enregistrée au niveau de l'axone ; le "
-           "muscle reste relâché";
-    QTest::newRow("inhibited, soma")
-        << "22000" << false
-        << "Résultat : hyperpolarisation enregistrée au niveau du corps cellulaire ; "
-           "le muscle reste relâché";
+    QTest::addColumn<QStringList>("told"); // "tick sentence", the result last
+    for (const TableRun &run : runTable()) {
+        QStringList told;
+        for (const auto &[tick, sentence] : run.said)
+            told << QString::number(tick) + u' ' + QString::fromStdString(sentence);
+        QTest::newRow(run.name().c_str()) << QString::fromStdString(run.presses) << !run.atSoma << told;
+    }
 }
 
-void AccessibilityTest::aRunSaysItsStartAndItsResult()
+// Each sentence on its tick, through the announcer that screen readers hear.
+void AccessibilityTest::aRunIsToldAsItGoesThenItsResult()
 {
     QFETCH(QString, presses);
     QFETCH(bool, onAxon);
-    QFETCH(QString, result);
+    QFETCH(QStringList, told);
     setUpScene(presses, onAxon, [this](const char *name) { press(name); });
     said();
+    QStringList heard;
+    connect(form->description()->announcer(), &ui::Announcer::announced, this,
+        [&](const QString &sentence) { heard << QString::number(form->run().Tick()) + u' ' + sentence; });
     press("ButDepart");
     QTRY_VERIFY(form->run().isRunning());
-    QCOMPARE(said(), QStringList({"Simulation en cours"}));
     QTRY_VERIFY_WITH_TIMEOUT(!form->run().isRunning(), 10000);
-    QCOMPARE(said(), QStringList({result}));
+    disconnect(form->description()->announcer(), nullptr, this, nullptr);
+    QCOMPARE(heard, told);
+    const QString result = told.last().section(u' ', 1);
     QCOMPARE(accessible("Annonce")->role(), QAccessible::Notification);
     QCOMPARE(accessible("Annonce")->text(QAccessible::Name), result);
 }

@@ -166,7 +166,7 @@ void KeyboardTest::spaceAndEnterActAsOneMousePress()
     auto twin = shownWindow();
     QVERIFY(twin);
     for (TFormQuelvane *f : {form.get(), twin.get()})
-        f->showScope(ScopePicture::Osci2);
+        f->showRecordedScope(ScopePicture::Osci2);
     QSignalSpy closedByKey(form.get(), &TFormQuelvane::closed);
     QSignalSpy closedByMouse(twin.get(), &TFormQuelvane::closed);
     click(*twin, control.toLatin1().constData());
@@ -307,9 +307,12 @@ void KeyboardTest::aBarMenuOpenedByItsAltKeyStaysOpenWhenTheAltPressComesLate()
     const auto pressHeldBack = [](QWindow *window, QKeyCombination keys) {
         QTest::sendKeyEvent(QTest::Shortcut, window, keys.key(), QString(), keys.keyboardModifiers());
     };
+    // Once the copy is delivered, it has done what it does, and what it
+    // set going through the event queue has come too.
     const auto letGo = [](QWindow *window, Qt::Key k) {
         QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyPress, k, Qt::AltModifier));
-        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents(window, QEvent::KeyPress);
+        QCoreApplication::processEvents();
     };
     QFETCH(int, letter);
     QFETCH(QString, menu);
@@ -329,7 +332,7 @@ void KeyboardTest::aBarMenuOpenedByItsAltKeyStaysOpenWhenTheAltPressComesLate()
     // Alt pressed in the open menu still closes it.
     pressHeldBack(opened->windowHandle(), QKeyCombination(Qt::Key_Alt));
     letGo(opened->windowHandle(), Qt::Key_Alt);
-    QVERIFY(!opened->isVisible());
+    QTRY_VERIFY(!opened->isVisible());
 }
 
 void KeyboardTest::everyKeyIsIgnoredDuringARunAndTheFocusStaysOnTheStartButton()

@@ -6,6 +6,7 @@
 #include "scenemodel.h"
 #include "tformabout.h"
 #include "tformquelvane.h"
+#include "windowfixture.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -22,7 +23,7 @@
 // the About box, during runs and between them. The run's ticks are delivered
 // by the test, so a run costs no wall time. After every action the window must
 // still make sense.
-class SoakTest : public QObject {
+class SoakTest : public QObject, WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -36,10 +37,7 @@ private:
     void checkTheWindow(const QString &where);
 
     std::mt19937 m_random;
-    // Made once the translation is installed, as the program makes them.
-    std::unique_ptr<ui::TFormQuelvane> m_form;
     std::unique_ptr<ui::TFormAbout> m_about;
-    QTimer *m_timer = nullptr;
     QImage m_sceneAtStart; // of the run under way
     bool m_wasRunning = false;
     int m_runs = 0;
@@ -91,23 +89,18 @@ void SoakTest::randomActionsNeverBreakTheWindow()
         ? qEnvironmentVariableIntValue("QUELVANE_SOAK_ACTIONS")
         : 10000;
     m_random.seed(seed);
-    m_form = std::make_unique<ui::TFormQuelvane>();
+    openWindow();
     m_about = std::make_unique<ui::TFormAbout>();
-    m_form->setAboutBox(m_about.get());
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-    m_timer = m_form->findChild<QTimer *>(QStringLiteral("Timer"));
+    form->setAboutBox(m_about.get());
     // The test is the clock: the window's timer is never left to fire.
-    m_timer->setInterval(24 * 3600 * 1000);
+    timer()->setInterval(24 * 3600 * 1000);
 
     for (int step = 0; step < actions; ++step) {
-        if (!m_form->isVisible()) {
+        if (!form->isVisible()) {
             // A quit command closed it; the learner starts over with the same window.
-            m_form->show();
-            QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-            m_form->activateWindow();
+            form->show();
+            QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+            form->activateWindow();
         }
         actAtRandom();
         checkTheWindow(QStringLiteral("seed %1, action %2").arg(seed).arg(step));
@@ -120,16 +113,16 @@ void SoakTest::randomActionsNeverBreakTheWindow()
 
 void SoakTest::actAtRandom()
 {
-    QWindow *window = m_form->windowHandle();
-    const QPoint anywhere(pick(m_form->width()), pick(m_form->height()));
+    QWindow *window = form->windowHandle();
+    const QPoint anywhere(pick(form->width()), pick(form->height()));
     const Qt::MouseButton button = kButtons[pick(3)];
 
-    switch (pick(m_form->run().isRunning() ? 8 : 7)) {
+    switch (pick(form->run().isRunning() ? 8 : 7)) {
     case 0:
     case 1: QTest::mouseClick(window, button, {}, anywhere); break;
     case 2: {
-        QWidget *target = m_form->findChild<QWidget *>(QString::fromLatin1(kTargets[pick(8)]));
-        QTest::mouseClick(window, button, {}, target->mapTo(m_form.get(), target->rect().center()));
+        QWidget *target = form->findChild<QWidget *>(QString::fromLatin1(kTargets[pick(8)]));
+        QTest::mouseClick(window, button, {}, target->mapTo(form.get(), target->rect().center()));
         break;
     }
     case 3: QTest::mouseDClick(window, button, {}, anywhere); break;
@@ -139,18 +132,18 @@ void SoakTest::actAtRandom()
         break;
     }
     case 5:
-        if (!m_form->run().isRunning()) {
+        if (!form->run().isRunning()) {
             const QString item = QString::fromLatin1(kMenuItems[pick(int(std::size(kMenuItems)))]);
             if (item == QLatin1String("Aproposdecelogiciel1"))
                 QTimer::singleShot(
                     0, m_about.get(), [this] { QTest::keyClick(m_about.get(), Qt::Key_Return); });
-            m_form->findChild<QAction *>(item)->trigger();
+            form->findChild<QAction *>(item)->trigger();
         }
         break;
     case 6: QTest::mouseMove(window, anywhere); break;
     case 7:
-        for (int ticks = pick(6); ticks > 0 && m_timer->isActive(); --ticks)
-            m_form->TimerTimer();
+        for (int ticks = pick(6); ticks > 0 && timer()->isActive(); --ticks)
+            form->TimerTimer();
         break;
     }
     if (QWidget *popup = QApplication::activePopupWidget(); popup && pick(2) == 0)
@@ -160,22 +153,22 @@ void SoakTest::actAtRandom()
 void SoakTest::checkTheWindow(const QString &where)
 {
     for (int n = 1; n <= 5; ++n) {
-        const int state = m_form->scene().NeuronState(n);
+        const int state = form->scene().NeuronState(n);
         QVERIFY2(state >= 0 && state <= 2, qPrintable(where));
     }
-    const bool running = m_form->run().isRunning();
-    QVERIFY2(m_form->acceptsInput() == !running, qPrintable(where));
-    QVERIFY2(m_timer->isActive() == running, qPrintable(where));
+    const bool running = form->run().isRunning();
+    QVERIFY2(form->acceptsInput() == !running, qPrintable(where));
+    QVERIFY2(timer()->isActive() == running, qPrintable(where));
 
     // One wire, the electrode's, drawn whole.
     static const std::vector<Pixel> somaWire = wirePixels({279, 224});
     static const std::vector<Pixel> axonWire = wirePixels({333, 224});
-    const QImage scene = m_form->findChild<ui::PictureView *>(QStringLiteral("Image1"))->image();
+    const QImage scene = form->findChild<ui::PictureView *>(QStringLiteral("Image1"))->image();
     auto wireIs = [&](const std::vector<Pixel> &wire, QRgb colour) {
         return std::all_of(wire.begin(), wire.end(),
             [&](const Pixel &p) { return scene.pixel(p.first, p.second) == colour; });
     };
-    const bool atSoma = m_form->scene().ElectrodeAtSoma();
+    const bool atSoma = form->scene().ElectrodeAtSoma();
     QVERIFY2(wireIs(atSoma ? somaWire : axonWire, qRgb(255, 0, 0)),
         qPrintable(where + QStringLiteral(": wire missing")));
     QVERIFY2(wireIs(atSoma ? axonWire : somaWire, qRgb(255, 255, 255)),

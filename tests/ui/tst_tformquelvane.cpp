@@ -6,6 +6,7 @@
 #include "focusring.h"
 #include "frenchtranslation.h"
 #include "pictureview.h"
+#include "runtable.h"
 #include "scenesetup.h"
 #include "tformabout.h"
 #include "tformquelvane.h"
@@ -26,6 +27,7 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <algorithm>
 #include <memory>
 
 using sim::ScopePicture;
@@ -266,7 +268,7 @@ void FormQuelvaneTest::disabledHelpButtonStillShowsItsHint()
     QToolTip::hideText();
     // Clicking it does nothing.
     const QImage drawn = scene();
-    form->showScope(ScopePicture::Osci1);
+    form->showRecordedScope(ScopePicture::Osci1);
     click("ButHelp");
     QVERIFY(form->isVisible());
     QCOMPARE(form->shownScope(), ScopePicture::Osci1);
@@ -351,12 +353,12 @@ void FormQuelvaneTest::menuCommandsAct()
         QVERIFY(form->isVisible());
     }
     for (const char *clear : {"Effacrelcran1", "Effacer1"}) {
-        form->showScope(ScopePicture::Osci3);
+        form->showRecordedScope(ScopePicture::Osci3);
         action(clear)->trigger();
         QCOMPARE(form->shownScope(), ScopePicture::Oscivide);
         QCOMPARE(component<ui::PictureView>("Oscillo")->image().pixelIndex(100, 112), 0);
     }
-    form->showScope(ScopePicture::Osci3);
+    form->showRecordedScope(ScopePicture::Osci3);
     click("ButEffacer");
     QCOMPARE(form->shownScope(), ScopePicture::Oscivide);
     // Clearing the screen leaves the scene and the model alone.
@@ -395,7 +397,7 @@ void FormQuelvaneTest::shortcutsAct()
     QFETCH(int, modifiers);
     QFETCH(bool, clears);
     QFETCH(bool, quits);
-    form->showScope(ScopePicture::Osci2);
+    form->showRecordedScope(ScopePicture::Osci2);
     QSignalSpy closed(form.get(), &TFormQuelvane::closed);
     QTest::keyClick(window(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(form->shownScope(), clears ? ScopePicture::Oscivide : ScopePicture::Osci2);
@@ -489,10 +491,15 @@ void FormQuelvaneTest::rightClickElsewhereOpensThePopup()
         QTRY_VERIFY2(form->popupMenu()->isVisible(), place);
         form->popupMenu()->close();
     }
-    // Not on the menu bar.
+    // Not on the menu bar: a right-click there shows nothing, neither at
+    // once nor before the pop-up that the next right-click opens.
+    QSignalSpy shown(form->popupMenu(), &QMenu::aboutToShow);
     QTest::mouseClick(window(), Qt::RightButton, {}, QPoint(600, form->menuBar()->height() / 2));
-    QTest::qWait(50);
     QVERIFY(!form->popupMenu()->isVisible());
+    QTest::mouseClick(window(), Qt::RightButton, {}, centreOf("ButHelp"));
+    QTRY_VERIFY(form->popupMenu()->isVisible());
+    QCOMPARE(shown.count(), 1);
+    form->popupMenu()->close();
 }
 
 void FormQuelvaneTest::aRunTicksEveryHundredMilliseconds()
@@ -510,11 +517,13 @@ void FormQuelvaneTest::runPlaysThroughTheWindowsTimer_data()
     QTest::addColumn<int>("traceTick");
     QTest::addColumn<ScopePicture>("trace");
     QTest::addColumn<bool>("contracts");
-    QTest::newRow("none, soma") << "00000" << false << 13 << ScopePicture::Osci0 << false;
-    QTest::newRow("three excitatory, soma") << "11100" << false << 13 << ScopePicture::Osci3 << true;
-    QTest::newRow("three excitatory, axon") << "11100" << true << 17 << ScopePicture::OsciPA << true;
-    QTest::newRow("net two, axon") << "11120" << true << 17 << ScopePicture::Osci0 << false;
-    QTest::newRow("five inhibitory, soma") << "22222" << false << 13 << ScopePicture::Osci_3 << false;
+    for (const TableRun &run : runTable()) {
+        const auto trace = std::find_if(sim::kScopePictures.begin(), sim::kScopePictures.end(),
+            [&](ScopePicture p) { return sim::name(p) == run.screen; });
+        QVERIFY(trace != sim::kScopePictures.end());
+        QTest::newRow(run.name().c_str()) << QString::fromStdString(run.presses) << !run.atSoma
+                                          << (run.atSoma ? 13 : 17) << *trace << run.fires();
+    }
 }
 
 void FormQuelvaneTest::runPlaysThroughTheWindowsTimer()
@@ -580,19 +589,29 @@ void FormQuelvaneTest::nothingReactsDuringARun()
 
     QHelpEvent hint(QEvent::ToolTip, QPoint(5, 5), component("Shape2")->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(component("Shape2"), &hint);
-    QTest::qWait(20);
-    QVERIFY(!QToolTip::isVisible());
-    QVERIFY(!QApplication::activePopupWidget());
 
-    QCOMPARE(form->scene().NeuronState(1), 1);
-    QCOMPARE(form->scene().NeuronState(2), 0);
-    QCOMPARE(form->scene().NeuronState(3), 0);
-    QCOMPARE(form->scene().NeuronState(5), 0);
-    QVERIFY(form->scene().ElectrodeAtSoma());
-    QCOMPARE(closed.count(), 0);
-    QVERIFY(form->isVisible());
+    // Checked as the inputs end and again once the run has ended, which
+    // comes after anything they could have set going: an effect merely late
+    // would show then.
+    const auto nothingChanged = [&] {
+        QVERIFY(!QToolTip::isVisible());
+        QVERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(form->scene().NeuronState(1), 1);
+        QCOMPARE(form->scene().NeuronState(2), 0);
+        QCOMPARE(form->scene().NeuronState(3), 0);
+        QCOMPARE(form->scene().NeuronState(5), 0);
+        QVERIFY(form->scene().ElectrodeAtSoma());
+        QCOMPARE(closed.count(), 0);
+        QVERIFY(form->isVisible());
+    };
+    nothingChanged();
+    if (QTest::currentTestFailed())
+        return;
 
     playToEnd();
+    nothingChanged();
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(form->shownScope(), ScopePicture::Osci1);
     QVERIFY(!QGuiApplication::overrideCursor());
     click("Shape2");
@@ -632,10 +651,14 @@ void FormQuelvaneTest::accessibleNamesAndDescriptionsFollowTheScene()
     QCOMPARE(text("Elect", QAccessible::Name), QStringLiteral("Électrode"));
     QCOMPARE(text("Shape1", QAccessible::Name), QStringLiteral("Neurone 1"));
     QCOMPARE(text("Shape5", QAccessible::Name), QStringLiteral("Neurone 5"));
-    QCOMPARE(text("Oscillo", QAccessible::Name), QStringLiteral("Écran de l'oscilloscope : vide"));
+    QCOMPARE(text("Oscillo", QAccessible::Name), QStringLiteral("Écran de l’oscilloscope\u00a0: vide"));
     QCOMPARE(text("MuscleRel", QAccessible::Name), QStringLiteral("Muscle relâché"));
-    QCOMPARE(text("Shapeleg1", QAccessible::Name), QStringLiteral("Couleur d'un neurone excitateur"));
-    QVERIFY(!text("Image1", QAccessible::Name).isEmpty());
+    QCOMPARE(text("Shapeleg1", QAccessible::Name), QStringLiteral("Couleur d’un neurone excitateur"));
+    // The scene's picture, and its caption that is only pixels.
+    QCOMPARE(text("Image1", QAccessible::Name),
+        QStringLiteral("Schéma\u00a0: cinq neurones présynaptiques reliés à un motoneurone"));
+    QCOMPARE(text("Image1", QAccessible::Description),
+        QStringLiteral("Dans ce modèle, les 5 neurones ont la même force ..."));
 
     QCOMPARE(text("Shape2", QAccessible::Description), QStringLiteral("inactif"));
     QCOMPARE(
@@ -649,20 +672,22 @@ void FormQuelvaneTest::accessibleNamesAndDescriptionsFollowTheScene()
     click("Shape4");
     click("ButDepart");
     playToEnd();
-    const QString atSoma = QStringLiteral(
-        "Écran de l'oscilloscope : potentiel d'action enregistré au niveau du corps cellulaire");
-    QCOMPARE(text("Oscillo", QAccessible::Name), atSoma);
+    const QString atSoma = QStringLiteral("Écran de l’oscilloscope\u00a0: potentiel d’action enregistré au "
+                                          "niveau du corps cellulaire, la somme des dépolarisations monte");
+    QVERIFY(text("Oscillo", QAccessible::Name).startsWith(atSoma));
     QCOMPARE(text("MuscleRel", QAccessible::Name), QStringLiteral("Muscle contracté"));
     // The trace stays named for where it was recorded, wherever the electrode goes next.
     click("Elect");
-    QCOMPARE(text("Elect", QAccessible::Description), QStringLiteral("sur l'axone du motoneurone"));
-    QCOMPARE(text("Oscillo", QAccessible::Name), atSoma);
+    QCOMPARE(text("Elect", QAccessible::Description), QStringLiteral("sur l’axone du motoneurone"));
+    QVERIFY(text("Oscillo", QAccessible::Name).startsWith(atSoma));
     click("ButDepart");
     playToEnd();
-    QCOMPARE(text("Oscillo", QAccessible::Name),
-        QStringLiteral("Écran de l'oscilloscope : potentiel d'action enregistré au niveau de l'axone"));
+    QVERIFY(text("Oscillo", QAccessible::Name)
+                .startsWith(
+                    QStringLiteral("Écran de l’oscilloscope\u00a0: potentiel d’action enregistré au niveau "
+                                   "de l’axone, le potentiel d’action seul")));
     click("ButEffacer");
-    QCOMPARE(text("Oscillo", QAccessible::Name), QStringLiteral("Écran de l'oscilloscope : vide"));
+    QCOMPARE(text("Oscillo", QAccessible::Name), QStringLiteral("Écran de l’oscilloscope\u00a0: vide"));
 }
 
 void FormQuelvaneTest::aboutHidesTheWindowAndBringsItBackUnchanged_data()
@@ -715,7 +740,7 @@ void FormQuelvaneTest::aboutHidesTheWindowAndBringsItBackUnchanged()
     click("Elect");
     QWidget *electrode = component("Elect");
     electrode->setFocus(Qt::TabFocusReason);
-    form->showScope(ScopePicture::Osci2);
+    form->showRecordedScope(ScopePicture::Osci2);
     const QImage drawn = scene();
 
     // The box keeps the native window it first had: one made anew would no
@@ -769,10 +794,11 @@ void FormQuelvaneTest::aboutBoxLayoutAndKeys()
         int result = -1;
         QTimer::singleShot(0, this, [&] {
             QTRY_VERIFY(about.isVisible());
+            // Escape leaves it open: had it closed the box, even late, the
+            // box would end rejected, before the key that accepts it.
             QTest::keyClick(&about, Qt::Key_Escape);
-            QTest::qWait(20);
             QVERIFY(about.isVisible());
-            QCOMPARE(QApplication::focusWidget(), ok);
+            QTRY_COMPARE(QApplication::focusWidget(), ok);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
         });
         result = about.exec();

@@ -8,6 +8,7 @@
 #include "scenetexts.h"
 #include "tformquelvane.h"
 #include "voice.h"
+#include "windowfixture.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -17,8 +18,6 @@
 
 #include <memory>
 #include <thread>
-
-using ui::TFormQuelvane;
 
 namespace {
 
@@ -40,13 +39,13 @@ struct Recorder : ui::SpeechService {
 // what it passes on to the speech service. The window's test runs with no
 // speech service to reach (SPEECHD_ADDRESS names a socket that is not there);
 // what the voice says through a real one is heard by e2e-voice.
-class VoiceTest : public QObject {
+class VoiceTest : public QObject, WindowFixture {
     Q_OBJECT
 
 private slots:
     void initTestCase() { QVERIFY(ui::installFrenchTranslation(*qApp)); }
     void init();
-    void cleanup() { form.reset(); }
+    void cleanup() { closeWindow(); }
 
     void theVoiceReachesItsServiceOnlyOnceTurnedOnAndPassesOnlyWhatComesWhileOn();
     void aServiceThatFailsOrNeverAnswersIsSaidUnavailableOnce_data();
@@ -62,18 +61,12 @@ private:
     }
     QStringList said() { return takeSaid(*spy); }
 
-    std::unique_ptr<TFormQuelvane> form;
     std::unique_ptr<QSignalSpy> spy;
 };
 
 void VoiceTest::init()
 {
-    form = std::make_unique<TFormQuelvane>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    form->findChild<QTimer *>(QStringLiteral("Timer"))->setInterval(2);
+    openWindow();
     spy = std::make_unique<QSignalSpy>(form->description()->announcer(), &ui::Announcer::announced);
 }
 
@@ -152,7 +145,7 @@ void VoiceTest::vTurnsTheVoiceOnAndOffFromEveryControlAndDuringARun()
         QVERIFY2(!form->voice()->isOn(), qPrintable(control));
         QCOMPARE(said().mid(0, 1), off);
     }
-    form->findChild<QTimer *>(QStringLiteral("Timer"))->setInterval(100);
+    timer()->setInterval(100);
     form->ButDepartClick();
     QVERIFY(form->run().isRunning());
     said();

@@ -1,35 +1,35 @@
 // SPDX-FileCopyrightText: 2026 L'équipe Quelvane
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What a screen reader hears of a run: its start and then its result reach
-// the page's live region, in the same words as the desktop window says them,
-// for runs started by the mouse and by the keyboard alike.
+// What a screen reader hears of a run: the run told as it goes and then its
+// result reach the page's live region, each on its tick, in the same words as
+// the desktop window says them (the runs' table), for runs started by the
+// mouse and by the keyboard alike.
 
 'use strict';
 
 const assert = require('node:assert/strict');
 const { describe, test } = require('node:test');
-const { advanceClock, click, freshModuleEachTest, setUp, startButtonEnabled } = require('./lib/quelvane.cjs');
+const { advanceClock, click, freshModuleEachTest, runTable, setUp, startButtonEnabled } = require('./lib/quelvane.cjs');
 
-const kStart = 'Simulation en cours';
-const kRuns = [
-    ['11100', true, 'Résultat : potentiel d\'action enregistré au niveau du corps cellulaire ; le muscle se contracte'],
-    ['11100', false, 'Résultat : potentiel d\'action enregistré au niveau de l\'axone ; le muscle se contracte'],
-    ['11120', false, 'Résultat : aucune variation du potentiel de membrane enregistrée au niveau de l\'axone ; le muscle reste relâché'],
-    ['12000', true, 'Résultat : aucune variation du potentiel de membrane enregistrée au niveau du corps cellulaire ; le muscle reste relâché'],
-    ['22222', true, 'Résultat : forte hyperpolarisation enregistrée au niveau du corps cellulaire ; le muscle reste relâché'],
-    ['12100', true, 'Résultat : légère dépolarisation enregistrée au niveau du corps cellulaire ; le muscle reste relâché'],
-];
+// A firing run at each place, below threshold, at rest, and inhibited.
+const kRuns = runTable().filter((run) =>
+    ['11100 soma', '11100 axon', '12100 soma', '11120 soma', '11120 axon', '12200 soma', '00000 soma'].includes(run.name));
 
-// Starts a run with start() and gathers every new text of the live region,
-// tick by tick of the page's clock, which the test holds, until the run has
-// ended and its result has come.
+// Starts a run with start() and gathers every text the live region takes,
+// with the tick it came on, tick by tick of the page's clock, which the test
+// holds, until the run has ended.
 async function heardDuring(page, start) {
     const heard = [];
+    const region = () => page.evaluate(() => ({
+        text: document.getElementById('announce').textContent, tick: window.quelvane.state().tick,
+    }));
+    let last = (await region()).text;
     const listen = async () => {
-        const text = (await page.evaluate(() => document.getElementById('announce').textContent)).trim();
-        if (text && heard[heard.length - 1] !== text)
-            heard.push(text);
+        const { text, tick } = await region();
+        if (text !== last)
+            heard.push({ tick, sentence: text.trim() });
+        last = text;
     };
     await start();
     await listen();
@@ -53,20 +53,21 @@ describe('the run in the live region', () => {
         assert.deepEqual(live, { mode: 'polite', text: '' });
     });
 
-    for (const [states, soma, result] of kRuns) {
-        test(`${states} ${soma ? 'soma' : 'axon'}: "${result}"`, async () => {
-            await setUp(page, states, soma);
-            assert.deepEqual(await heardDuring(page, () => click(page, 'ButDepart')), [kStart, result]);
-            // A second run says it all again, though the result is the same.
-            assert.deepEqual(await heardDuring(page, () => click(page, 'ButDepart')), [kStart, result]);
+    for (const run of kRuns) {
+        test(`${run.name}: told as it goes, then "${run.said[run.said.length - 1].sentence}"`, async () => {
+            await setUp(page, run.states, run.soma);
+            assert.deepEqual(await heardDuring(page, () => click(page, 'ButDepart')), run.said);
+            // A second run says it all again, though the words are the same.
+            assert.deepEqual(await heardDuring(page, () => click(page, 'ButDepart')), run.said);
         });
     }
 
-    test('a run started from the keyboard is announced the same', async () => {
-        await setUp(page, '11100', true);
+    test('a run started from the keyboard is told the same', async () => {
+        const run = kRuns[0];
+        await setUp(page, run.states, run.soma);
         for (let i = 0; i < 6; ++i)
             await page.keyboard.press('Tab');
         assert.equal(await page.evaluate(() => document.activeElement.id), 'ButDepart');
-        assert.deepEqual(await heardDuring(page, () => page.keyboard.press('Space')), [kStart, kRuns[0][2]]);
+        assert.deepEqual(await heardDuring(page, () => page.keyboard.press('Space')), run.said);
     });
 });

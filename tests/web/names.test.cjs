@@ -30,9 +30,9 @@ const said = (page) => page.evaluate(() => document.getElementById('announce').t
 // state twice when the focus came back, and nothing at the change).
 const kControls = [
     // id, name, description, pressable
-    ['Shape1', 'Neurone 1 : inactif', null, true],
-    ['Shape3', 'Neurone 3 : inactif', null, true],
-    ['Shape5', 'Neurone 5 : inactif', null, true],
+    ['Shape1', 'Neurone 1\u00a0: inactif', null, true],
+    ['Shape3', 'Neurone 3\u00a0: inactif', null, true],
+    ['Shape5', 'Neurone 5\u00a0: inactif', null, true],
     ['Elect', 'Électrode sur le corps cellulaire du motoneurone', null, true],
     ['ButDepart', 'Départ', 'Cliquer ici pour lancer la simulation', true],
     ['ButEffacer', 'Effacer l\'écran', null, true],
@@ -59,27 +59,27 @@ describe('names and states for screen readers', () => {
 
     test('a press changes its own control and says it once, by mouse and by keyboard', async () => {
         await click(page, 'Shape3');
-        assert.equal((await node(page, 'Shape3')).name, 'Neurone 3 : excitateur');
-        assert.equal(await said(page), 'Neurone 3 : excitateur');
+        assert.equal((await node(page, 'Shape3')).name, 'Neurone 3\u00a0: excitateur');
+        assert.equal(await said(page), 'Neurone 3\u00a0: excitateur');
         for (const other of ['Shape1', 'Shape2', 'Shape4', 'Shape5'])
-            assert.equal((await node(page, other)).name, `Neurone ${other.slice(-1)} : inactif`, other);
+            assert.equal((await node(page, other)).name, `Neurone ${other.slice(-1)}\u00a0: inactif`, other);
         await click(page, 'Shape3');
-        assert.equal((await node(page, 'Shape3')).name, 'Neurone 3 : inhibiteur');
-        assert.equal(await said(page), 'Neurone 3 : inhibiteur');
+        assert.equal((await node(page, 'Shape3')).name, 'Neurone 3\u00a0: inhibiteur');
+        assert.equal(await said(page), 'Neurone 3\u00a0: inhibiteur');
         await click(page, 'Elect');
-        assert.equal((await node(page, 'Elect')).name, 'Électrode sur l\'axone du motoneurone');
-        assert.equal(await said(page), 'Électrode sur l\'axone du motoneurone');
+        assert.equal((await node(page, 'Elect')).name, 'Électrode sur l’axone du motoneurone');
+        assert.equal(await said(page), 'Électrode sur l’axone du motoneurone');
         // From the keyboard the change is said the same, in the live region:
         // readers leave the focused control's new name unsaid.
         assert.equal(await page.evaluate(() => document.activeElement.id), 'Shape1');
         await page.keyboard.press('Space');
-        assert.equal((await node(page, 'Shape1')).name, 'Neurone 1 : excitateur');
+        assert.equal((await node(page, 'Shape1')).name, 'Neurone 1\u00a0: excitateur');
         assert.equal((await node(page, 'Shape1')).description || null, null);
-        assert.equal(await said(page), 'Neurone 1 : excitateur');
+        assert.equal(await said(page), 'Neurone 1\u00a0: excitateur');
         await page.keyboard.press('Tab');
         await page.keyboard.press('Space');
-        assert.equal((await node(page, 'Shape2')).name, 'Neurone 2 : excitateur');
-        assert.equal(await said(page), 'Neurone 2 : excitateur');
+        assert.equal((await node(page, 'Shape2')).name, 'Neurone 2\u00a0: excitateur');
+        assert.equal(await said(page), 'Neurone 2\u00a0: excitateur');
     });
 
     test('the muscle and the oscilloscope are named with what they show, and clearing is said', async () => {
@@ -87,25 +87,26 @@ describe('names and states for screen readers', () => {
         const muscle = () => node(page, 'MuscleRel');
         const screen = () => node(page, 'Oscillo');
         assert.equal((await muscle()).name, 'Muscle relâché');
-        assert.equal((await screen()).name, 'Écran de l\'oscilloscope : vide');
+        assert.equal((await screen()).name, 'Écran de l’oscilloscope\u00a0: vide');
         for (const n of ['Shape1', 'Shape2', 'Shape3'])
             await click(page, n);
         await click(page, 'ButDepart');
         await finishRun(page);
         assert.equal((await muscle()).name, 'Muscle contracté');
-        const atSoma = 'Écran de l\'oscilloscope : potentiel d\'action enregistré au niveau du corps cellulaire';
-        assert.equal((await screen()).name, atSoma);
+        const atSoma = 'Écran de l’oscilloscope\u00a0: potentiel d’action enregistré au niveau du corps cellulaire, '
+            + 'la somme des dépolarisations monte';
+        assert.ok((await screen()).name.startsWith(atSoma), (await screen()).name);
         // Named for where it was recorded, wherever the electrode goes next.
         await click(page, 'Elect');
-        assert.equal((await screen()).name, atSoma);
+        assert.ok((await screen()).name.startsWith(atSoma));
         await click(page, 'ButEffacer');
-        assert.equal((await screen()).name, 'Écran de l\'oscilloscope : vide');
-        assert.equal(await said(page), 'Écran de l\'oscilloscope effacé');
+        assert.equal((await screen()).name, 'Écran de l’oscilloscope\u00a0: vide');
+        assert.equal(await said(page), 'Écran de l’oscilloscope effacé');
         await click(page, 'ButDepart');
         assert.equal((await muscle()).name, 'Muscle relâché', 'the next run starts with the muscle relaxed');
         await finishRun(page);
-        assert.equal((await screen()).name,
-            'Écran de l\'oscilloscope : potentiel d\'action enregistré au niveau de l\'axone');
+        assert.ok((await screen()).name.startsWith(
+            'Écran de l’oscilloscope\u00a0: potentiel d’action enregistré au niveau de l’axone, le potentiel d’action seul'));
     });
 
     test('F2 says the whole scene and the last result, during a run too', async () => {
@@ -117,12 +118,20 @@ describe('names and states for screen readers', () => {
         await click(page, 'Elect');
         await click(page, 'ButDepart');
         await page.keyboard.press('F2');
-        const scene = 'Neurones excitateurs : 1 et 3. Neurone inhibiteur : 2. Électrode sur l\'axone du motoneurone. ';
+        const scene = 'Neurones excitateurs\u00a0: 1 et 3. Neurone inhibiteur\u00a0: 2. Électrode sur l’axone du motoneurone. ';
         assert.equal(await said(page), scene + 'Simulation en cours');
         await finishRun(page);
         await click(page, 'ButEffacer');
         await page.keyboard.press('F2');
-        assert.equal(await said(page), scene + 'Dernier résultat : aucune variation du potentiel de membrane '
-            + 'enregistrée au niveau de l\'axone ; le muscle reste relâché');
+        assert.equal(await said(page), scene + 'Dernier résultat\u00a0: aucune variation du potentiel de membrane '
+            + 'enregistrée au niveau de l’axone, le tracé reste plat au repos, à moins 70\u00a0millivolts\u202f; le muscle '
+            + 'reste relâché');
+    });
+
+    test('the scene\'s picture is named as on the desktop, with its caption, that is only pixels', async () => {
+        const picture = await node(page, 'Image1');
+        assert.equal(picture.role, 'image');
+        assert.equal(picture.name, 'Schéma\u00a0: cinq neurones présynaptiques reliés à un motoneurone');
+        assert.equal(picture.description, 'Dans ce modèle, les 5 neurones ont la même force ...');
     });
 });

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 L'équipe Quelvane
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The desktop program's run table, played on the page by clicks: for each
+// The runs' table, played on the page by clicks: for each
 // configuration the oscilloscope screen and the muscle equal the desktop
 // program's pictures, the scene comes back pixel for pixel, and the window
 // takes no input while the run goes on. The page's clock is the test's: the
@@ -14,31 +14,12 @@ const { after, describe, test } = require('node:test');
 const { launch } = require('./lib/browser.cjs');
 const {
     advanceClock, assertSamePicture, box, canvasPixels, click, desktopPicture, differences, finishRun, musclePixels,
-    openModule, setUp,
+    openModule, runTable, setUp,
 } = require('./lib/quelvane.cjs');
 
-// states: presses per neuron (1 excitatory, 2 inhibitory); the screen the run
-// shows, and whether the muscle contracts.
-const kRuns = [
-    { states: '00000', soma: true, scope: 'Osci0', fires: false },
-    { states: '00000', soma: false, scope: 'Osci0', fires: false },
-    { states: '11100', soma: true, scope: 'Osci3', fires: true },
-    { states: '11100', soma: false, scope: 'OsciPA', fires: true },
-    { states: '11112', soma: true, scope: 'Osci3', fires: true },
-    { states: '21111', soma: false, scope: 'OsciPA', fires: true },
-    { states: '11120', soma: true, scope: 'Osci2', fires: false },
-    { states: '11120', soma: false, scope: 'Osci0', fires: false },
-    { states: '22222', soma: true, scope: 'Osci_3', fires: false },
-    { states: '22222', soma: false, scope: 'Osci0', fires: false },
-    { states: '12200', soma: true, scope: 'Osci_1', fires: false },
-    { states: '12100', soma: true, scope: 'Osci1', fires: false },
-    { states: '10201', soma: true, scope: 'Osci1', fires: false },
-    { states: '11210', soma: true, scope: 'Osci2', fires: false },
-    { states: '02020', soma: true, scope: 'Osci_2', fires: false },
-    { states: '02202', soma: true, scope: 'Osci_3', fires: false },
-    { states: '11111', soma: true, scope: 'Osci3', fires: true },
-    { states: '11111', soma: false, scope: 'OsciPA', fires: true },
-];
+// The table every edition plays: the screen each run shows, and whether the
+// muscle contracts.
+const kRuns = runTable();
 
 // A run goes on while the start button is disabled; with no button at all
 // (the input thrown at a run that had already ended quit the module) it does

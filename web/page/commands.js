@@ -26,13 +26,12 @@ function pageCommands(core, layout, state, m) {
     function startRun() {
         if (!state.startEnabled)
             return;
-        core._quelvane_but_depart_click();
+        const said = core.UTF8ToString(core._quelvane_but_depart_click());
         m.pictures.refreshScene();
-        m.window.say(texts.runStart);
+        m.window.say(said);
     }
     function clearScreen() {
-        core._quelvane_effacer1_click();
-        m.window.say(texts.screenCleared);
+        m.window.say(core.UTF8ToString(core._quelvane_effacer1_click()));
     }
     // The whole scene in words, and the last result, at any moment.
     function saySummary() {

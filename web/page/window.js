@@ -30,8 +30,12 @@ function pageWindow(core, layout, state, m, page) {
             byName[name].removeAttribute('role');
             byName[name].removeAttribute('aria-label');
         }
-        // The picture itself is the scene panel's, named there.
-        byName.Image1.setAttribute('aria-hidden', 'true');
+        // The picture, as the desktop names it, with what its caption says
+        // in pixels only.
+        byName.Image1.setAttribute('role', 'img');
+        byName.Image1.setAttribute('aria-label', texts.scenePicture);
+        byName.Image1.setAttribute('aria-description', texts.sceneCaption);
+        byName.Image1.removeAttribute('aria-hidden');
     }
 
     // A control's state is part of its name (« Neurone 3 : excitateur »),
@@ -55,13 +59,11 @@ function pageWindow(core, layout, state, m, page) {
     }
 
     page.showScope = (index) => {
-        state.shownScope = index;
         m.pictures.context2d(m.view.scope).putImageData(m.pictures.scopeImage(index), 0, 0);
         m.view.scope.dataset.picture = layout.scopes[index];
         m.view.scope.setAttribute('aria-label', core.UTF8ToString(core._quelvane_scope_name()));
     };
     page.bringToFront = (index) => {
-        state.frontMuscle = index;
         const front = byName[layout.muscles[index]];
         const back = byName[layout.muscles[1 - index]];
         const zFront = Math.max(+front.style.zIndex, +back.style.zIndex);
@@ -101,13 +103,15 @@ function pageWindow(core, layout, state, m, page) {
         byName.ButDepart.classList.toggle('uparrow', enabled);
     };
 
+    // The run told as it goes: the core gives what a tick says, on the few
+    // that say something, the last one its result.
     function onTimer() {
         ++state.ticks;
-        core._quelvane_timer_timer();
+        const said = core.UTF8ToString(core._quelvane_timer_timer());
         m.pictures.refreshScene();
         m.sound.tick();
-        if (!core._quelvane_running())
-            say(core.UTF8ToString(core._quelvane_run_result()));
+        if (said)
+            say(said);
     }
 
     return { nameComponents, describeScene, say, stopTimer: () => page.setTimerEnabled(false) };

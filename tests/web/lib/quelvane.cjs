@@ -257,6 +257,22 @@ function freshModuleEachTest(use, options = {}) {
 
 // Sets the neurons to the states given as five digits (0, 1 or 2 presses each)
 // and moves the electrode to the axon if asked; the page starts all inactive.
+// The runs every edition plays, from the table the core's and the desktop
+// window's tests read too (tests/runs.tsv): the presses on each neuron, the
+// electrode at the cell body (soma) or not, the screen, whether the muscle
+// contracts, and what the run says, each sentence with its tick.
+function runTable() {
+    const text = require('node:fs').readFileSync(require('node:path').join(__dirname, '..', '..', 'runs.tsv'), 'utf8');
+    return text.split('\n').filter((line) => line && !line.startsWith('#')).map((line) => {
+        const [states, place, net, scope, muscle, ...said] = line.split('\t');
+        return {
+            states, soma: place === 'soma', netInput: Number(net), scope, fires: muscle === 'contracté',
+            said: said.map((field) => ({ tick: Number(field.slice(0, field.indexOf(' '))), sentence: field.slice(field.indexOf(' ') + 1) })),
+            name: `${states} ${place}`,
+        };
+    });
+}
+
 async function setUp(page, states, electrodeAtSoma = true) {
     for (let n = 1; n <= 5; ++n)
         for (let presses = Number(states[n - 1]); presses > 0; --presses)
@@ -332,6 +348,6 @@ async function screenshot(page, name) {
 module.exports = {
     RED, WHITE, LIME, PURPLE,
     advanceClock, assertOnScreen, assertSamePicture, box, browserForBlock, canvasPixels, click, decodePicture,
-    desktopPicture, differences, driveClock, finishRun, freshModuleEachTest, musclePixels, openModule, pixel, scale,
+    desktopPicture, differences, driveClock, finishRun, freshModuleEachTest, musclePixels, openModule, pixel, runTable, scale,
     screenPixels, screenshot, setUp, startButtonEnabled, waitFor, waitForScene,
 };
