@@ -225,11 +225,12 @@ EMSCRIPTEN_KEEPALIVE int quelvane_electrode_at_soma() { return module().sim.scen
 EMSCRIPTEN_KEEPALIVE int quelvane_net_input() { return module().sim.run().NetInput(); }
 EMSCRIPTEN_KEEPALIVE int quelvane_fires_pa() { return module().sim.run().FiresPA(); }
 EMSCRIPTEN_KEEPALIVE int quelvane_running() { return module().sim.isRunning(); }
-EMSCRIPTEN_KEEPALIVE int quelvane_tick() { return module().sim.run().Tick(); }
+// What the window shows, as the core wrote it down: a screen, a muscle.
+EMSCRIPTEN_KEEPALIVE int quelvane_shown_scope() { return int(module().sim.shown().scope()); }
+EMSCRIPTEN_KEEPALIVE int quelvane_front_muscle() { return int(module().sim.shown().frontMuscle()); }
 
 // The scene in words, as the desktop window says it.
 EMSCRIPTEN_KEEPALIVE const char *quelvane_scope_name() { return module().hand(module().sim.scopeName()); }
-EMSCRIPTEN_KEEPALIVE const char *quelvane_run_result() { return module().hand(module().sim.lastResult()); }
 EMSCRIPTEN_KEEPALIVE const char *quelvane_scene_summary() { return module().hand(module().sim.summary()); }
 
 // The oscilloscope's sound, for the page to play (web/page/sound.js): the

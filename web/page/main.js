@@ -145,8 +145,8 @@ function start(core) {
     // The test's own time, in place of the browser's (clock.js).
     api.clock = { takeOver: m.clock.takeOver, advance: m.clock.advance };
     api.state = () => ({
-        shownScope: layout.scopes[state.shownScope],
-        frontMuscle: layout.muscles[state.frontMuscle],
+        shownScope: layout.scopes[core._quelvane_shown_scope()],
+        frontMuscle: layout.muscles[core._quelvane_front_muscle()],
         running: !!core._quelvane_running(),
         windowEnabled: state.windowEnabled,
         startEnabled: state.startEnabled,

@@ -8,8 +8,6 @@ function pageState() {
     return {
         windowEnabled: true, // false during a run: the window hears nothing
         startEnabled: true, // « Départ »
-        shownScope: 0, // the oscilloscope's screen shown, an index of layout.scopes
-        frontMuscle: 0, // the muscle in front, an index of layout.muscles
         ticks: 0, // the run timer's ticks since it started
         quit: false, // the module has been left
         aboutShown: false,

@@ -59,13 +59,11 @@ function pageWindow(core, layout, state, m, page) {
     }
 
     page.showScope = (index) => {
-        state.shownScope = index;
         m.pictures.context2d(m.view.scope).putImageData(m.pictures.scopeImage(index), 0, 0);
         m.view.scope.dataset.picture = layout.scopes[index];
         m.view.scope.setAttribute('aria-label', core.UTF8ToString(core._quelvane_scope_name()));
     };
     page.bringToFront = (index) => {
-        state.frontMuscle = index;
         const front = byName[layout.muscles[index]];
         const back = byName[layout.muscles[1 - index]];
         const zFront = Math.max(+front.style.zIndex, +back.style.zIndex);
