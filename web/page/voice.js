@@ -42,28 +42,74 @@ function pageVoice(layout, m) {
             }, VOICES_WAIT_MS);
         }
     }
-    function speak(sentence) {
-        if (!on || !synth)
-            return;
-        synth.cancel();
+    // The utterance still in the browser's hands, and the sentence that is to
+    // follow it. Firefox drops an utterance spoken straight after cancel()
+    // while the one cancelled has not yet ended: the new sentence, the one
+    // that matters, was lost when two came close together (a neuron pressed
+    // twice, S pressed twice). So a sentence that cuts another waits for the
+    // one cut to end, and only the latest waits.
+    let current = null;
+    let waiting = null;
+    // In the browser's own time: it is the browser that is waited for.
+    const CUT_WAIT_MS = 400;
+    function utter(sentence) {
         const utterance = new SpeechSynthesisUtterance(sentence);
         utterance.lang = 'fr-FR';
         french = french || frenchVoice();
         if (french)
             utterance.voice = french;
+        let done = false;
+        const ended = () => {
+            if (done)
+                return;
+            done = true;
+            if (current === utterance)
+                current = null;
+            if (waiting !== null && current === null) {
+                const next = waiting;
+                waiting = null;
+                utter(next);
+            }
+        };
         utterance.onstart = () => { spoken = true; };
+        utterance.onend = ended;
         utterance.onerror = (e) => {
             if (e.error !== 'interrupted' && e.error !== 'canceled')
                 unavailable();
+            ended();
         };
+        utterance.cut = () => {
+            synth.cancel();
+            // A browser that never tells the end of what it cancelled is not
+            // waited for long.
+            setTimeout(ended, CUT_WAIT_MS);
+        };
+        current = utterance;
         synth.speak(utterance);
+    }
+    function speak(sentence) {
+        if (!on || !synth)
+            return;
+        if (current === null) {
+            utter(sentence);
+            return;
+        }
+        const cutting = waiting === null;
+        waiting = sentence;
+        if (cutting)
+            current.cut();
+    }
+    function silence() {
+        waiting = null;
+        current = null;
+        synth.cancel();
     }
     function toggle() {
         on = !on;
         if (on && !synth)
             reach();
         if (!on && synth)
-            synth.cancel();
+            silence();
         // Turned on, it says so itself; off, the live region tells.
         m.window.say(on ? texts.voiceOn : texts.voiceOff);
         if (on && !synth)
