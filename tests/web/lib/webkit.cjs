@@ -59,12 +59,16 @@ function readXwd(dump, width, height) {
         throw new Error(`xwd gave ${bitsPerPixel} bits a pixel`);
     const step = bitsPerPixel / 8;
     const start = headerSize + colours * 12;
+    // Byte by byte, the red, green and blue of each pixel's low three bytes:
+    // a screen of 2560 x 1600 is four million pixels, read for every shot.
+    const [red, green, blue] = byteOrder === 0 ? [2, 1, 0] : [step - 3, step - 2, step - 1];
     const data = Buffer.alloc(width * height * 4);
-    for (let y = 0; y < height; ++y)
-        for (let x = 0; x < width; ++x) {
-            const at = start + y * bytesPerLine + x * step;
-            const word = byteOrder === 0 ? dump.readUIntLE(at, 3) : dump.readUIntBE(at + step - 3, 3);
-            data.set([(word >>> 16) & 255, (word >>> 8) & 255, word & 255, 255], (y * width + x) * 4);
+    for (let y = 0, o = 0; y < height; ++y)
+        for (let x = 0, at = start + y * bytesPerLine; x < width; ++x, at += step, o += 4) {
+            data[o] = dump[at + red];
+            data[o + 1] = dump[at + green];
+            data[o + 2] = dump[at + blue];
+            data[o + 3] = 255;
         }
     return { width, height, data };
 }
