@@ -3,7 +3,7 @@
 
 #include "accessibleinterfaces.h"
 
-#include "announcer.h"
+#include "announcement.h"
 #include "bevelpanel.h"
 #include "hotspot.h"
 #include "inputblocker.h"
@@ -110,16 +110,16 @@ public:
     }
 };
 
-class AccessibleAnnouncer : public QAccessibleWidget {
+class AccessibleAnnouncement : public QAccessibleWidget {
 public:
-    explicit AccessibleAnnouncer(Announcer *announcer)
-        : QAccessibleWidget(announcer, QAccessible::Notification)
+    explicit AccessibleAnnouncement(Announcement *announcement)
+        : QAccessibleWidget(announcement, QAccessible::Notification)
     {
     }
 
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? static_cast<Announcer *>(widget())->sentence() : QString();
+        return t == QAccessible::Name ? static_cast<Announcement *>(widget())->sentence() : QString();
     }
 };
 
@@ -337,8 +337,8 @@ QAccessibleInterface *interfaceFor(const QString &, QObject *object)
             if (isSimulationWindow(parent))
                 return new AccessiblePressable<QAbstractButton>(button);
     }
-    if (auto *announcer = qobject_cast<Announcer *>(object))
-        return new AccessibleAnnouncer(announcer);
+    if (auto *announcement = qobject_cast<Announcement *>(object))
+        return new AccessibleAnnouncement(announcement);
     if (auto *picture = qobject_cast<PictureView *>(object))
         return new QAccessibleWidget(picture, QAccessible::Graphic);
     if (auto *panel = qobject_cast<BevelPanel *>(object))

@@ -3,39 +3,27 @@
 
 #include "announcer.h"
 
-#include <QAccessible>
-#include <QEvent>
+#include "announcement.h"
+
+#include <QWidget>
 
 namespace ui {
 
 Announcer::Announcer(const QString &first, QWidget *parent)
-    : QWidget(parent)
+    : QObject(parent)
     , m_sentence(first)
 {
-    setObjectName(QStringLiteral("Annonce"));
-    setFixedSize(0, 0);
-    setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    hide();
-}
-
-bool Announcer::event(QEvent *event)
-{
-    // Hidden with whatever holds it, it is to stay hidden when that is shown.
-    if (event->type() == QEvent::Hide && !isHidden())
-        hide();
-    return QWidget::event(event);
+    for (Announcement *&announcement : m_announcements)
+        announcement = new Announcement(first, parent);
 }
 
 void Announcer::announce(const QString &sentence)
 {
-    // Hidden, it takes its new name, which clients that keep names learn
-    // from the change; shown again, it is read out.
-    hide();
+    // Only the newest shows, so that a reader looking again finds one.
+    m_announcements[m_last]->hide();
+    m_last = (m_last + 1) % kAnnouncements;
+    m_announcements[m_last]->say(sentence);
     m_sentence = sentence;
-    QAccessibleEvent renamed(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&renamed);
-    show();
     emit announced(sentence);
 }
 

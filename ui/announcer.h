@@ -3,20 +3,29 @@
 
 #pragma once
 
-#include <QWidget>
+#include <QObject>
+#include <QString>
+
+#include <array>
+
+class QWidget;
 
 namespace ui {
 
-// Says a sentence to whoever listens through the accessibility interfaces:
-// screen readers read a notification out when it shows, so each sentence
-// shows it anew. It takes no room and paints nothing; the last sentence stays
-// its name, for a screen reader that looks again. It stays hidden until its
-// first sentence, and again whenever its window is hidden (a window of its
-// own or one held inside another), so that showing the window does not say
-// the last sentence again.
-class Announcer : public QWidget {
+class Announcement;
+
+// Says sentences to whoever listens through the accessibility interfaces,
+// each through an announcement of its own, taken in turn. A screen reader
+// reads a notification's name when it comes to the notification's event,
+// which on a busy machine can be a second or more later: one notification
+// renamed for each sentence had by then the next sentence's name, and Orca
+// said that one twice and the one before never (a run's sentences come 0.7 s
+// apart). The last sentence stays shown, for a screen reader that looks
+// again.
+class Announcer : public QObject {
     Q_OBJECT
 public:
+    // parent holds the announcements and owns the announcer.
     Announcer(const QString &first, QWidget *parent);
 
     void announce(const QString &sentence);
@@ -25,10 +34,11 @@ public:
 signals:
     void announced(const QString &sentence);
 
-protected:
-    bool event(QEvent *event) override;
-
 private:
+    // As many as a reader may lag behind by, in sentences.
+    static constexpr std::size_t kAnnouncements = 4;
+    std::array<Announcement *, kAnnouncements> m_announcements{};
+    std::size_t m_last = 0;
     QString m_sentence;
 };
 

@@ -337,8 +337,21 @@ void AccessibilityTest::aRunIsToldAsItGoesThenItsResult()
     disconnect(form->description()->announcer(), nullptr, this, nullptr);
     QCOMPARE(heard, told);
     const QString result = told.last().section(u' ', 1);
-    QCOMPARE(accessible("Annonce")->role(), QAccessible::Notification);
-    QCOMPARE(accessible("Annonce")->text(QAccessible::Name), result);
+    // A reader comes to each notification's event late on a busy machine and
+    // reads its name then: each sentence of the run is still the name of the
+    // notification that said it, and the one still shown says the result.
+    QStringList names;
+    QStringList shown;
+    for (QWidget *announcement : form->findChildren<QWidget *>(QStringLiteral("Annonce"))) {
+        QAccessibleInterface *notification = QAccessible::queryAccessibleInterface(announcement);
+        QCOMPARE(notification->role(), QAccessible::Notification);
+        names << notification->text(QAccessible::Name);
+        if (announcement->isVisible())
+            shown << names.last();
+    }
+    for (const QString &sentence : told)
+        QVERIFY2(names.contains(sentence.section(u' ', 1)), qPrintable(sentence));
+    QCOMPARE(shown, QStringList{result});
 }
 
 void AccessibilityTest::menuItemsNameTheirShortcutsAsTheScreenShowsThem_data()
