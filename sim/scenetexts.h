@@ -113,6 +113,6 @@ inline constexpr std::string_view kSoundOffSentence = "Son coupé";
 // Said once when the sound asked for cannot be played: no sound server, or a
 // browser without sound.
 inline constexpr std::string_view kSoundUnavailableSentence
-    = "Son indisponible\u202F: aucune sortie audio ne répond";
+    = "Son indisponible\u00a0: aucune sortie audio ne répond";
 
 } // namespace sim

@@ -26,7 +26,7 @@ const {
 const kSoundTools = path.join(__dirname, '..', 'sound');
 const kOn = 'Son activé';
 const kOff = 'Son coupé';
-const kUnavailable = 'Son indisponible\u202f: aucune sortie audio ne répond';
+const kUnavailable = 'Son indisponible\u00a0: aucune sortie audio ne répond';
 
 const said = (page) => page.evaluate(() => document.getElementById('announce').textContent.trim());
 const soundOn = (page) => page.evaluate(() => window.quelvane.state().soundOn);
